@@ -1,0 +1,37 @@
+#include "Bake.h"
+
+#include "layouts/PropertyLists.h"
+#include "layouts/SceneFiles.h"
+#include "pictures/Pictures.h"
+
+namespace bake {
+
+Report bakeAssets(const fs::path& sources, const fs::path& out) {
+    if (!fs::is_directory(sources)) throw Error(sources.string() + " is not a folder");
+    Output output(out);
+    Problems problems;
+
+    const auto copyChecked = [&](const std::string& folder, const auto& check) {
+        for (const std::string& name : filesUnder(sources / folder)) {
+            const std::string source = folder + '/' + name;
+            problems.attempt(source, [&] {
+                output.claim(name, source);
+                const std::string content = readFile(sources / source);
+                check(content);
+                output.write(name, content);
+            });
+        }
+    };
+
+    // Each step may name what the earlier ones have made.
+    copyChecked("data", [](const std::string&) {});
+    copyChecked("texts", checkTexts);
+    bakePictures(sources, output, problems);
+    copyChecked("particles", [&](const std::string& content) { checkParticles(content, output); });
+    bakeSceneFiles(sources, output, problems);
+
+    output.finish();
+    return {output.fileCount(), output.writtenCount(), problems.lines()};
+}
+
+}  // namespace bake
