@@ -1,14 +1,17 @@
 #include "Bake.h"
 
+#include <future>
+
 #include "layouts/PropertyLists.h"
 #include "layouts/SceneFiles.h"
 #include "pictures/Pictures.h"
+#include "sound/Sounds.h"
 
 namespace bake {
 
-Report bakeAssets(const fs::path& sources, const fs::path& out) {
+Report bakeAssets(const fs::path& sources, const fs::path& out, const std::string& version) {
     if (!fs::is_directory(sources)) throw Error(sources.string() + " is not a folder");
-    Output output(out);
+    Output output(out, version);
     Problems problems;
 
     const auto copyChecked = [&](const std::string& folder, const auto& check) {
@@ -23,6 +26,9 @@ Report bakeAssets(const fs::path& sources, const fs::path& out) {
         }
     };
 
+    // The music is one long job, so the sounds are made alongside the rest, which never names them.
+    auto sounds = std::async(std::launch::async, [&] { bakeSounds(sources, output, problems); });
+
     // Each step may name what the earlier ones have made.
     copyChecked("data", [](const std::string&) {});
     copyChecked("texts", checkTexts);
@@ -30,6 +36,7 @@ Report bakeAssets(const fs::path& sources, const fs::path& out) {
     copyChecked("particles", [&](const std::string& content) { checkParticles(content, output); });
     bakeSceneFiles(sources, output, problems);
 
+    sounds.get();
     output.finish();
     return {output.fileCount(), output.writtenCount(), problems.lines()};
 }

@@ -16,6 +16,8 @@ struct Report {
 };
 
 /// Brings the folder `out` up to date with the asset `sources`, as far as their faults allow.
-[[nodiscard]] Report bakeAssets(const fs::path& sources, const fs::path& out);
+/// Files that another `version` of the baker has made are made anew.
+[[nodiscard]] Report bakeAssets(const fs::path& sources, const fs::path& out,
+                                const std::string& version = "");
 
 }  // namespace bake

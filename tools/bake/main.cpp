@@ -2,6 +2,7 @@
 
 #include "Bake.h"
 #include "ContactSheet.h"
+#include "support/Text.h"
 
 namespace {
 
@@ -10,7 +11,8 @@ constexpr const char* kUsage =
     "       boutique-bake sheet ASSETS OUT.png PREFIX...\n";
 
 int bakeAndReport(const std::string& sources, const std::string& out) {
-    const bake::Report report = bake::bakeAssets(sources, out);
+    const std::string version = bake::fingerprint(bake::readFile("/proc/self/exe"));
+    const bake::Report report = bake::bakeAssets(sources, out, version);
     for (const std::string& error : report.errors) {
         std::cerr << "error: " << error << '\n';
     }

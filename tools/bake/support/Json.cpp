@@ -104,6 +104,12 @@ double numberOr(const Value& object, const char* key, double fallback) {
     return value ? number(*value, key) : fallback;
 }
 
+double numberWithin(const Value& object, const char* key, double low, double high, double fallback) {
+    const double result = numberOr(object, key, fallback);
+    expect(!find(object, key) || (result >= low && result <= high), key, concat("from ", low, " to ", high));
+    return result;
+}
+
 std::string textOr(const Value& object, const char* key, const std::string& fallback) {
     const Value* value = find(object, key);
     return value ? text(*value, key) : fallback;

@@ -31,6 +31,9 @@ double number(const Value& value, const std::string& what);
 std::vector<double> numbers(const Value& value, size_t count, const std::string& what);
 
 [[nodiscard]] double numberOr(const Value& object, const char* key, double fallback);
+/// As `numberOr`, but a number that is given must lie from `low` to `high`.
+[[nodiscard]] double numberWithin(const Value& object, const char* key, double low, double high,
+                                  double fallback);
 [[nodiscard]] std::string textOr(const Value& object, const char* key, const std::string& fallback = "");
 
 }  // namespace bake::json

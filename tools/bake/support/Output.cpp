@@ -14,7 +14,7 @@ constexpr const char* kSearchPaths[] = {"", "common/", "sound/", "particle/"};
 
 }  // namespace
 
-Output::Output(const fs::path& folder) {
+Output::Output(const fs::path& folder, std::string version) : version_(std::move(version)) {
     fs::create_directories(folder);
     folder_ = fs::canonical(folder);
     workFolder_ = folder_.string() + ".bake";
@@ -38,7 +38,8 @@ void Output::claim(const std::string& path, const std::string& source) {
 
 bool Output::keep(const std::string& path, const std::string& key) {
     const auto record = previous_.find(path);
-    if (record == previous_.end() || record->second.key != key || !fs::exists(folder_ / path)) return false;
+    if (record == previous_.end() || record->second.key != version_ + key || !fs::exists(folder_ / path))
+        return false;
     const std::scoped_lock lock(mutex_);
     current_.insert(*record);
     return true;
@@ -54,7 +55,7 @@ void Output::write(const std::string& path, const std::string& content, const Re
     }
     writeFile(folder_ / path, content);
     const std::scoped_lock lock(mutex_);
-    current_[path] = record;
+    current_[path] = {version_ + record.key, record.place};
     ++written_;
 }
 

@@ -21,7 +21,8 @@ public:
         Rect place;
     };
 
-    explicit Output(const fs::path& folder);
+    /// `version` is that of the baker, on which every file depends.
+    Output(const fs::path& folder, std::string version);
 
     /// A folder beside the baked one, for the baker's own files.
     [[nodiscard]] const fs::path& workFolder() const { return workFolder_; }
@@ -45,6 +46,7 @@ public:
     [[nodiscard]] size_t writtenCount() const { return written_; }
 
 private:
+    std::string version_;
     fs::path folder_;
     fs::path workFolder_;
     mutable std::mutex mutex_;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sound/Audio.h"
+#include "sound/Dice.h"
+#include "support/Json.h"
+
+namespace bake {
+
+/// Adds a part that has a "wave" to `audio`: a wave or noise, filtered, shaped, and sounded once or often.
+void playVoice(const json::Value& part, Dice& dice, Audio& audio);
+
+}  // namespace bake
