@@ -96,12 +96,10 @@ private:
         const Value* name = json::find(node, "name");
         const std::string path =
             depth == 0 ? "" : parentPath + '/' + (name && name->IsString() ? name->GetString() : "?");
+        // This ends the whole scene: a fragment that includes itself twice would branch for ever.
+        if (depth > kDeepestNesting) throw Error("a fragment includes itself");
         Point ownSheet;
         faults_.attempt("node " + (path.empty() ? "/" : path), [&] {
-            if (depth > kDeepestNesting) {
-                node.SetObject();
-                throw Error("a fragment includes itself");
-            }
             mergeFragments(node);
             if (const Value* position = json::find(node, "position"); position && *position == "drawn") {
                 ownSheet = placeAsDrawn(node, sheet, depth == 0);

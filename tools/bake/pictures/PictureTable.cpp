@@ -32,6 +32,9 @@ public:
         if (const Value* margin = json::find(entry, "margin")) result.margin = number(*margin, "margin");
         if (const Value* scale = json::find(entry, "scale")) result.scale = number(*scale, "scale");
         if (result.scale <= 0) throw Error("\"scale\" must be above 0");
+        if (result.fit && std::min(result.fit->x, result.fit->y) <= 2 * result.margin) {
+            throw Error("\"fit\" leaves no room inside the margin");
+        }
         return result;
     }
 

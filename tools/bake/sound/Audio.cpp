@@ -32,6 +32,10 @@ void Audio::mix(const Audio& other, double pan) {
     }
 }
 
+void Audio::advance(size_t count) {
+    std::ranges::rotate(samples_, samples_.begin() + ptrdiff_t(2 * count));
+}
+
 void Audio::fadeOut(double share) {
     const auto length = size_t(share * double(frames()));
     for (size_t remaining = 0; remaining < length; ++remaining) {

@@ -30,17 +30,19 @@ public:
     void add(size_t frame, double left, double right);
     /// `pan` runs from -1, left, to 1, right.
     void mix(const Audio& other, double pan);
+    /// Makes a loop begin `count` frames further on.
+    void advance(size_t count);
     /// Takes the last `share` of the sound smoothly down to silence.
     void fadeOut(double share);
-    /// Scales the sound so that its loudest 400 ms measure `lufs`. Throws if it is silent.
+    /// Throws if it is silent.
     void setLoudness(double lufs);
 
     /// The largest sample, in dBFS.
     [[nodiscard]] double peak() const;
-
-private:
+    /// That of the loudest 400 ms, in LUFS.
     [[nodiscard]] double loudness() const;
 
+private:
     std::vector<float> samples_;
     bool loops_;
 };

@@ -14,10 +14,10 @@ namespace bake {
 namespace {
 
 /// General MIDI programs, counted from 0.
-const std::map<std::string, int> kPrograms{
-    {"celesta", 8},   {"glockenspiel", 9}, {"music box", 10}, {"vibraphone", 11}, {"marimba", 12},
-    {"bass", 32},     {"pizzicato", 45},   {"harp", 46},      {"strings", 49},    {"horn", 60},
-    {"clarinet", 71}, {"flute", 73},       {"applause", 126}};
+const std::map<std::string, int> kPrograms{{"celesta", 8},     {"glockenspiel", 9}, {"music box", 10},
+                                           {"vibraphone", 11}, {"marimba", 12},     {"bass", 32},
+                                           {"harp", 46},       {"strings", 49},     {"trumpet", 56},
+                                           {"clarinet", 71},   {"flute", 73},       {"applause", 126}};
 
 /// Seconds that the last note and the room are given to die away.
 constexpr double kTail = 4;
@@ -103,10 +103,12 @@ std::string joinedLines(const json::Value& notes) {
 }  // namespace
 
 void playInstrument(const json::Value& part, Metre metre, Dice& dice, Audio& audio) {
-    json::allowOnly(part, {"instrument", "notes", "ring", "reverb", "level", "pan"});
+    json::allowOnly(part, {"instrument", "notes", "ring", "early", "reverb", "level", "pan"});
     const std::string name = json::text(json::require(part, "instrument"), "instrument");
     if (!kPrograms.contains(name)) throw Error("unknown instrument \"" + name + '"');
     const double ring = json::numberWithin(part, "ring", 0, 10, 0);
+    const size_t early = framesIn(json::numberWithin(part, "early", 0, audio.seconds(), 0));
+    if (early > 0 && !audio.loops()) throw Error("only a part of a loop can be \"early\"");
     const double beat = 60 / metre.beatsPerMinute;
 
     std::vector<Event> events;
@@ -124,6 +126,7 @@ void playInstrument(const json::Value& part, Metre metre, Dice& dice, Audio& aud
         velocity > 0 ? sampler.press(key, velocity) : sampler.release(key);
     }
     sampler.playUntil(audio.frames() + (audio.loops() ? framesIn(ring + kTail) : 0), audio);
+    audio.advance(early);
 }
 
 }  // namespace bake

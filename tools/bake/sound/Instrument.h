@@ -11,7 +11,7 @@ struct Metre {
     double beatsPerBar = 0;
 };
 
-/// Adds a part that has an "instrument" and "notes" to `audio`, played by FluidSynth.
+/// Fills the silent `audio` with a part that has an "instrument" and "notes", played by FluidSynth.
 void playInstrument(const json::Value& part, Metre metre, Dice& dice, Audio& audio);
 
 }  // namespace bake

@@ -6,7 +6,7 @@
 
 namespace bake {
 
-/// Adds a part that has a "wave" to `audio`: a wave or noise, filtered, shaped, and sounded once or often.
+/// Fills the silent `audio` with a part that has a "wave": filtered, shaped, and sounded once or often.
 void playVoice(const json::Value& part, Dice& dice, Audio& audio);
 
 }  // namespace bake

@@ -1,0 +1,85 @@
+#include "Bakery.h"
+#include "support/Json.h"
+
+namespace bake {
+namespace {
+
+class Layouts : public Bakery {
+protected:
+    Layouts() {
+        put("pictures/all.json", R"([{"out": "small.png", "draw": "shapes.svg#part-1"},
+                                     {"out": "common/large.png", "draw": "shapes.svg#part-2"},
+                                     {"out": "double.png", "draw": "shapes.svg#part-1", "scale": 2}])");
+    }
+
+    void expectBaked(const std::string& scene, const std::string& expected) {
+        put("scenes/hall.json", scene);
+        bake();
+        const std::string result = readFile(baked("hall.csb"));
+        EXPECT_TRUE(json::parse(result) == json::parse(expected)) << result;
+    }
+};
+
+TEST_F(Layouts, DrawnSpritesLieWhereTheDrawingHasThem) {
+    // With its margin of 2, the large square's picture has its corner at (118, 28) on the sheet.
+    expectBaked(R"({"children": [
+                     {"picture": "small.png", "position": "drawn"},
+                     {"picture": "double.png", "position": "drawn"},
+                     {"picture": "large.png", "position": "drawn", "anchor": [0, 0], "children": [
+                       {"picture": "small.png", "position": "drawn"}]},
+                     {"sheet": [-100, 5], "children": [{"bar": "small.png", "position": "drawn"}]}]})",
+                R"({"children": [
+                     {"picture": "small.png", "position": [120, 70]},
+                     {"picture": "double.png", "position": [240, 140]},
+                     {"picture": "large.png", "position": [118, 28], "anchor": [0, 0], "children": [
+                       {"picture": "small.png", "position": [2, 42]}]},
+                     {"children": [{"bar": "small.png", "position": [20, 75]}]}]})");
+}
+
+TEST_F(Layouts, AFragmentFillsInWhatTheNodeLeavesOut) {
+    put("scenes/fragments/doll.json", R"({"name": "doll", "tag": 1, "children": [{"name": "body"}]})");
+    expectBaked(R"({"include": "doll", "tag": 2, "children": [{"name": "hat"},]} // dressed)",
+                R"({"name": "doll", "tag": 2, "children": [{"name": "body"}, {"name": "hat"}]})");
+    EXPECT_FALSE(fs::exists(baked("fragments")));
+}
+
+TEST_F(Layouts, FaultsOfSceneFilesAreNamed) {
+    put("scenes/fragments/mirror.json", R"({"children": [{"include": "mirror"}]})");
+    put("scenes/fragments/mirrors.json", R"({"children": [{"include": "mirrors"}, {"include": "mirrors"}]})");
+    const auto withTrack = [](const std::string& track) {
+        return R"({"children": [{"name": "a"}], "timeline": {"duration": 1, "tracks": [)" + track + "]}}";
+    };
+    expectRefused(
+        "scenes/bad.json",
+        {{"{\n\n\"name\" 1}", "line 3"},
+         {R"({"children": [{"name": "door", "picture": "door.png"}]})", "node /door: there is no door.png"},
+         {R"({"particles": "snow.plist"})", "there is no snow.plist"},
+         {R"({"position": "drawn"})", "only a picture or a bar"},
+         {R"({"opacity": 256})", "from 0 to 255"},
+         {R"({"include": "nothing"})", "fragments/nothing.json"},
+         {R"({"include": "mirror"})", "includes itself"},
+         {R"({"include": "mirrors"})", "includes itself"},
+         {withTrack(R"({"node": "a/b", "property": "scale", "keys": [[0, 1]]})"), "there is no node \"a/b\""},
+         {withTrack(R"({"node": "a", "property": "scale", "keys": [[1, 1], [0, 2]]})"), "out of order"},
+         {withTrack(R"({"node": "a", "property": "scale", "keys": [[0, 1, "wobbly"]]})"), "unknown easing"}});
+}
+
+TEST_F(Layouts, FaultsOfParticlesAndTextsAreNamed) {
+    const auto plist = [](const std::string& body) { return "<plist version=\"1.0\">" + body + "</plist>"; };
+    const auto entry = [](const std::string& key, const std::string& text) {
+        return "<key>" + key + "</key><string>" + text + "</string>";
+    };
+    const auto dict = [](const std::string& body) { return "<dict>" + body + "</dict>"; };
+    expectRefused("particles/bad.plist",
+                  {{"<plist><dict>", "not a property list"},
+                   {plist(dict(entry("life", "1"))), "\"textures\""},
+                   {plist(dict(entry("textures", "small.png star.png"))), "there is no star.png"},
+                   {plist(dict(entry("textures", "small.png") + entry("life", "1-2"))), "a range such as"}});
+    const std::string hello = dict(entry("id", "hello") + entry("info", "Hello!"));
+    expectRefused("texts/bad.xml",
+                  {{plist("<array>" + dict(entry("id", "hello")) + "</array>"), "\"info\""},
+                   {plist("<array>" + hello + hello + "</array>"), "\"hello\" is given twice"}});
+}
+
+}  // namespace
+}  // namespace bake
