@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Names a playing effect; never 0.
+using SoundId = unsigned;
+
+/// Plays the assets' sound files: one piece of music, and effects on top of it.
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    /// 0 when nothing plays.
+    virtual SoundId playEffect(const std::string& path, bool looped) = 0;
+    /// Does nothing for an effect that has ended.
+    virtual void stopEffect(SoundId id) = 0;
+    virtual void stopAllEffects() = 0;
+
+    /// Plays for ever, in place of the music before.
+    virtual void playMusic(const std::string& path) = 0;
+    virtual void stopMusic() = 0;
+    /// From 0 to 1.
+    virtual void setMusicVolume(float volume) = 0;
+
+    /// Holds music and effects where they are.
+    virtual void setPaused(bool paused) = 0;
+};
+
+}  // namespace engine

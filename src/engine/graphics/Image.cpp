@@ -1,0 +1,59 @@
+#include "engine/graphics/Image.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/files/Assets.h"
+#include "engine/platform/Report.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A surface that shares the image's pixels.
+Surface surfaceOf(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels().data()), image.width(),
+                                               image.height(), 32, image.pitch(), SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+Image Image::load(const std::string& path) {
+    const auto bytes = assets().read(path);
+    if (!bytes) return {};
+    Image image = decode(*bytes);
+    if (image.empty()) report("damaged picture " + path);
+    return image;
+}
+
+Image Image::decode(std::string_view bytes) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface);
+    if (!decoded) return {};
+    Image image(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOf(image).get(), nullptr) != 0) return {};
+    return image;
+}
+
+bool Image::save(const std::string& file) const {
+    // Encoded in memory first, because SDL_image does not notice a full disk.
+    std::string bytes(pixels_.size() * sizeof(Color) * 2 + 1024, '\0');
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> memory(
+        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (empty() || IMG_SavePNG_RW(surfaceOf(*this).get(), memory.get(), 0) != 0) return false;
+
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), SDL_RWtell(memory.get()));
+    out.close();
+    return out.good();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/Color.h"
+
+namespace engine {
+
+/// A picture in memory, top row first. One that could not be read is empty.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill = {0, 0, 0, 0});
+
+    /// Reads an asset, and reports one that is missing or damaged.
+    [[nodiscard]] static Image load(const std::string& path);
+    /// Decodes the bytes of a picture file.
+    [[nodiscard]] static Image decode(std::string_view bytes);
+    /// Writes a PNG to a path of the file system; false when that failed.
+    [[nodiscard]] bool save(const std::string& file) const;
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] bool empty() const { return pixels_.empty(); }
+    [[nodiscard]] bool contains(int column, int row) const {
+        return column >= 0 && column < width_ && row >= 0 && row < height_;
+    }
+
+    [[nodiscard]] Color& at(int column, int row) { return pixels_[row * width_ + column]; }
+    [[nodiscard]] Color at(int column, int row) const { return pixels_[row * width_ + column]; }
+    [[nodiscard]] std::span<Color> pixels() { return pixels_; }
+    [[nodiscard]] std::span<const Color> pixels() const { return pixels_; }
+    /// Bytes a row.
+    [[nodiscard]] int pitch() const { return width_ * static_cast<int>(sizeof(Color)); }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/graphics/Renderer.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+/// Below this scale bilinear filtering skips pixels, and thin lines break up.
+constexpr float kSmallestSmoothScale = 0.45f;
+
+SDL_BlendMode blendMode(Blend blend) {
+    const bool adds = blend == Blend::additive;
+    const SDL_BlendFactor kept = adds ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, kept, SDL_BLENDOPERATION_ADD,
+                                      adds ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE, kept,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+Image readPixels(SDL_Renderer* renderer, int width, int height) {
+    Image image(width, height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), image.pitch());
+    for (Color& pixel : image.pixels()) {
+        pixel = pixel.unpremultiplied();
+    }
+    return image;
+}
+
+}  // namespace
+
+void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+}
+
+void Mesh::addBox(const Transform& toWorld, const Rect& box, Color color, const Rect& uv) {
+    const auto corner = [&](Vec2 which) { return Vertex{toWorld(box.at(which)), uv.at(which), color}; };
+    addQuad(corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
+}
+
+void Renderer::drawFrame(Size world, const Transform& toPixels, const std::function<void()>& paint) {
+    view_ = {toPixels, std::nullopt};
+    clear({0, 0, 0, 255});
+    drawClipped({{}, world}, paint);
+}
+
+void Renderer::drawInto(Texture& target, const std::function<void()>& paint) {
+    SDL_Texture* const outerTarget = SDL_GetRenderTarget(handle_);
+    const View outerView = std::exchange(view_, {{{1, 0}, {0, -1}, {0, target.size().height}}, std::nullopt});
+    target.halved_.reset();
+    SDL_SetRenderTarget(handle_, target.handle_);
+    paint();
+    SDL_SetRenderTarget(handle_, outerTarget);
+    view_ = outerView;
+    applyClip();
+}
+
+void Renderer::drawClipped(const Rect& box, const std::function<void()>& paint) {
+    const std::optional<Rect> outer = view_.clip;
+    const Rect pixels = outer ? outer->intersection(view_.toPixels(box)) : view_.toPixels(box);
+    if (pixels.size.width < 1 || pixels.size.height < 1) return;
+    view_.clip = pixels;
+    applyClip();
+    paint();
+    view_.clip = outer;
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    if (!view_.clip) {
+        SDL_RenderSetClipRect(handle_, nullptr);
+        return;
+    }
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const Rect& clip = *view_.clip;
+    const int x = whole(clip.left());
+    const int y = whole(clip.bottom());
+    const SDL_Rect pixels{x, y, whole(clip.right()) - x, whole(clip.top()) - y};
+    SDL_RenderSetClipRect(handle_, &pixels);
+}
+
+void Renderer::clear(Color color) {
+    SDL_SetRenderDrawColor(handle_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(handle_);
+}
+
+void Renderer::drawPicture(const Texture& texture, const Transform& toWorld, const Rect& box, Color color,
+                           const Rect& uv) {
+    const Transform toPixels = view_.toPixels * toWorld;
+    if (view_.clip && !view_.clip->intersects(toPixels(box))) return;
+
+    const float shownArea = std::abs(toPixels.determinant()) * box.size.width * box.size.height;
+    const float ownArea = texture.size().width * uv.size.width * texture.size().height * uv.size.height;
+    const bool isSmall = shownArea < ownArea * kSmallestSmoothScale * kSmallestSmoothScale;
+    const Texture& shown = isSmall ? halved(texture) : texture;
+
+    scratch_.clear();
+    scratch_.addBox(toWorld, box, color, uv);
+    // Backdrops need no blending, which spares a renderer without a GPU much of its work.
+    submit(scratch_, &shown,
+           texture.opaque_ && color.a == 255 ? SDL_BLENDMODE_NONE : blendMode(Blend::normal));
+}
+
+const Texture& Renderer::halved(const Texture& texture) {
+    if (!texture.halved_) {
+        const TexturePtr half = Texture::target(texture.size() * 0.5f);
+        if (!half) return texture;
+        Mesh whole;
+        whole.addBox({}, {{}, half->size()}, {});
+        drawInto(*half, [&] { submit(whole, &texture, SDL_BLENDMODE_NONE); });
+        texture.halved_ = half;
+    }
+    return *texture.halved_;
+}
+
+void Renderer::drawMesh(const Mesh& mesh, const Texture* texture, Blend blend) {
+    submit(mesh, texture, blendMode(blend));
+}
+
+void Renderer::submit(const Mesh& mesh, const Texture* texture, int mode) {
+    static std::vector<SDL_Vertex> vertices;
+    vertices.clear();
+    for (const Vertex& vertex : mesh.vertices()) {
+        const Vec2 pixel = view_.toPixels(vertex.position);
+        const Color color = vertex.color.premultiplied();
+        vertices.push_back({{pixel.x, pixel.y},
+                            {color.r, color.g, color.b, color.a},
+                            {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(1 - vertex.uv.y, 0.f, 1.f)}});
+    }
+    if (vertices.empty()) return;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture->handle_, static_cast<SDL_BlendMode>(mode));
+    } else {
+        SDL_SetRenderDrawBlendMode(handle_, static_cast<SDL_BlendMode>(mode));
+    }
+    SDL_RenderGeometry(handle_, texture ? texture->handle_ : nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+Image Renderer::readWindow() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(handle_, &width, &height);
+    return readPixels(handle_, width, height);
+}
+
+Image Renderer::read(Texture& target) {
+    Image image;
+    drawInto(target, [&] {
+        image = readPixels(handle_, static_cast<int>(target.size().width),
+                           static_cast<int>(target.size().height));
+    });
+    return image;
+}
+
+}  // namespace engine

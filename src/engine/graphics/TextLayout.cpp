@@ -1,0 +1,99 @@
+#include "engine/graphics/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr const char* kFonts = "Comfortaa, Noto Sans, WenQuanYi Micro Hei";
+/// No picture is made larger, so that an endless text cannot exhaust the memory.
+constexpr float kLargestSide = 8192;
+
+PangoContext* sharedContext() {
+    static PangoContext* const context = [] {
+        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // Text is scaled with its scene, so it must not be fitted to a pixel grid or tinted for subpixels.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(made, options);
+        cairo_font_options_destroy(options);
+        return made;
+    }();
+    return context;
+}
+
+void setSource(cairo_t* cairo, Color color) {
+    cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
+}
+
+PangoRectangle linesOf(PangoLayout* layout) {
+    PangoRectangle lines;
+    pango_layout_get_pixel_extents(layout, nullptr, &lines);
+    return lines;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrapWidth)
+    : style_(style), layout_(pango_layout_new(sharedContext()), g_object_unref) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family_static(font, kFonts);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, style.fontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout_.get(), font);
+    pango_font_description_free(font);
+
+    pango_layout_set_width(layout_.get(), wrapWidth > 0 ? pango_units_from_double(wrapWidth) : -1);
+    pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout_.get(), style.centered ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT);
+
+    char* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
+    pango_layout_set_text(layout_.get(), valid, -1);
+    g_free(valid);
+}
+
+Size TextLayout::size() const {
+    const PangoRectangle lines = linesOf(layout_.get());
+    return {std::min<float>(lines.width, kLargestSide), std::min<float>(lines.height, kLargestSide)};
+}
+
+int TextLayout::missingGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(layout_.get());
+}
+
+float TextLayout::margin() const {
+    // Accents and vowel marks may reach out of their line.
+    return std::ceil(style_.outlineWidth + style_.fontSize / 4);
+}
+
+Image TextLayout::render() const {
+    Image image(static_cast<int>(size().width + 2 * margin()),
+                static_cast<int>(size().height + 2 * margin()));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.pixels().data()), CAIRO_FORMAT_ARGB32, image.width(),
+        image.height(), image.pitch());
+    cairo_t* cairo = cairo_create(surface);
+    cairo_translate(cairo, margin() - linesOf(layout_.get()).x, margin());
+    if (style_.outlineWidth > 0) {
+        pango_cairo_layout_path(cairo, layout_.get());
+        setSource(cairo, style_.outline);
+        cairo_set_line_width(cairo, 2 * style_.outlineWidth);
+        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cairo);
+    }
+    setSource(cairo, style_.color);
+    pango_cairo_show_layout(cairo, layout_.get());
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+
+    for (Color& pixel : image.pixels()) {
+        std::swap(pixel.r, pixel.b);
+        pixel = pixel.unpremultiplied();
+    }
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/graphics/Image.h"
+#include "engine/scene/Geometry.h"
+
+using PangoLayout = struct _PangoLayout;
+
+namespace engine {
+
+struct TextStyle {
+    float fontSize = 24;
+    bool bold = false;
+    bool centered = true;
+    Color color;
+    Color outline;
+    float outlineWidth = 0;
+};
+
+/// A text in any script, shaped and broken into lines.
+class TextLayout {
+public:
+    /// A `wrapWidth` of 0 breaks lines only where the text does. Invalid UTF-8 shows as replacement marks.
+    TextLayout(std::string_view text, const TextStyle& style, float wrapWidth);
+
+    /// The box of the lines, without the outline.
+    [[nodiscard]] Size size() const;
+    /// How many characters no installed font can show.
+    [[nodiscard]] int missingGlyphs() const;
+    /// The text's picture: its box, with `margin()` pixels around it.
+    [[nodiscard]] Image render() const;
+    [[nodiscard]] float margin() const;
+
+private:
+    TextStyle style_;
+    std::shared_ptr<PangoLayout> layout_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/graphics/Image.h"
+#include "engine/scene/Geometry.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+/// A picture that the renderer can draw, held with premultiplied alpha.
+class Texture {
+public:
+    /// Null for an empty image.
+    [[nodiscard]] static std::shared_ptr<Texture> from(Image image);
+    /// A transparent texture to draw into.
+    [[nodiscard]] static std::shared_ptr<Texture> target(Size size);
+    /// An asset's texture, shared through the cache; null when it cannot be read.
+    [[nodiscard]] static std::shared_ptr<Texture> load(const std::string& path);
+    /// Drops the cached textures that nothing else holds.
+    static void purgeCache();
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    [[nodiscard]] Size size() const { return size_; }
+
+private:
+    friend class Renderer;
+
+    Texture(SDL_Texture* handle, Size size) : handle_(handle), size_(size) {}
+    static std::shared_ptr<Texture> allocate(int access, int width, int height);
+
+    SDL_Texture* handle_;
+    Size size_;
+    bool opaque_ = false;
+    /// A half-size copy, made when the texture is first shown that small.
+    mutable std::shared_ptr<Texture> halved_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/platform/MainLoop.h"
+
+#include <SDL.h>
+
+#include <thread>
+#include <utility>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A longer stall is not made up for, so that nothing is over before the player has seen it.
+constexpr Duration kLongestFrame = 100ms;
+constexpr TouchId kMouse = -1;
+
+Vec2 mouseAt(int x, int y) {
+    const Window& window = *Window::current();
+    return window.toStage({x / window.size().width, y / window.size().height});
+}
+
+// SDL repeats fingers as mouse events and the mouse as a finger; only the originals count.
+void handleMouse(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            stage().input().move(kMouse, mouseAt(event.motion.x, event.motion.y));
+        return;
+    }
+    if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+    const Vec2 point = mouseAt(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) stage().input().press(kMouse, point);
+    if (event.type == SDL_MOUSEBUTTONUP) stage().input().release(kMouse, point);
+}
+
+void handleFinger(const SDL_TouchFingerEvent& finger) {
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    const Vec2 point = Window::current()->toStage({finger.x, finger.y});
+    if (finger.type == SDL_FINGERDOWN) stage().input().press(finger.fingerId, point);
+    if (finger.type == SDL_FINGERMOTION) stage().input().move(finger.fingerId, point);
+    if (finger.type == SDL_FINGERUP) stage().input().release(finger.fingerId, point);
+}
+
+}  // namespace
+
+void MainLoop::run() {
+    while (!stage().hasEnded()) {
+        runFrame();
+    }
+}
+
+void MainLoop::runFrame() {
+    SDL_Event event;
+    if (stage().isPaused() && SDL_WaitEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event)) {
+        handle(event);
+    }
+    if (stage().isPaused()) return;
+
+    const Clock::time_point now = Clock::now();
+    const auto elapsed = std::chrono::duration_cast<Duration>(now - std::exchange(lastFrame_, now));
+    stage().advance(std::min(elapsed, kLongestFrame));
+    Window::current()->drawStage();
+    Window::current()->present();
+
+    nextFrame_ = std::max(nextFrame_ + stage().frameInterval(), Clock::now());
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+void MainLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: return stage().end();
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: return handleMouse(event);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: return handleFinger(event.tfinger);
+    case SDL_KEYUP:
+        if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+            stage().input().releaseKey(kBackKey);
+        }
+        return;
+    case SDL_APP_WILLENTERBACKGROUND: return setInBackground(true);
+    case SDL_APP_DIDENTERFOREGROUND: return setInBackground(false);
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: return stage().input().cancelAll();
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return setInBackground(false);
+        }
+    }
+}
+
+void MainLoop::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    if (inBackground) {
+        stage().input().cancelAll();
+        Application::current().onBackground();
+    } else {
+        lastFrame_ = Clock::now();
+        Application::current().onForeground();
+    }
+    audio().setPaused(inBackground);
+}
+
+}  // namespace engine

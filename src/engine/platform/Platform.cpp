@@ -1,0 +1,35 @@
+#include "engine/platform/Platform.h"
+
+#include <filesystem>
+
+#include "engine/files/Assets.h"
+#include "engine/files/Store.h"
+#include "engine/platform/Report.h"
+#include "engine/platform/Singleton.h"
+
+namespace engine {
+
+bool setUpPlatform(Platform platform) {
+    if (std::error_code error; !std::filesystem::is_directory(platform.assetFolder, error)) {
+        report("cannot start: there is no asset folder " + platform.assetFolder);
+        return false;
+    }
+    assets() = Assets(platform.assetFolder);
+    store() = Store(platform.storeFile);
+    singleton<Platform>() = std::move(platform);
+    return true;
+}
+
+Host& host() {
+    return *singleton<Platform>().host;
+}
+
+Audio& audio() {
+    return *singleton<Platform>().audio;
+}
+
+std::time_t wallClock() {
+    return singleton<Platform>().wallClock();
+}
+
+}  // namespace engine

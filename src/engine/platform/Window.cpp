@@ -1,0 +1,137 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Report.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+namespace {
+
+/// What a new window may take of the screen; the rest is for its frame and the desktop's panels.
+constexpr float kScreenShare = 0.88f;
+
+Window* theWindow = nullptr;
+
+bool fail(const std::string& reason) {
+    report("cannot open a window: " + reason);
+    return false;
+}
+
+/// Without a display SDL falls back to a driver that shows nothing.
+bool isUnaskedInvisibleDriver() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+void request(const SurfaceAttributes& surface) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, surface.multisampling);
+    // The context that the renderer wants; with any other it would close the window and open a second one.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+}
+
+Size fittedToScreen(Size stage) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return stage;
+    return stage *
+           std::min({1.f, kScreenShare * screen.w / stage.width, kScreenShare * screen.h / stage.height});
+}
+
+}  // namespace
+
+bool Window::open(const WindowOptions& options) {
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // A tool must stay interruptible, though it never looks at events.
+    if (options.offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+    if (isUnaskedInvisibleDriver()) return fail("there is no display");
+
+    request(Application::current().surfaceAttributes());
+    const Size size = options.offscreen ? options.stageSize : fittedToScreen(options.stageSize);
+    SDL_Window* handle = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+        static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!handle) return fail(SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateRenderer(handle, -1,
+                                                SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                    (options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) return fail(SDL_GetError());
+
+    theWindow = new Window(handle, renderer);
+    if (!options.icon.empty()) theWindow->setIcon(options.icon);
+    stage().setSize(options.stageSize, options.topInset);
+    return true;
+}
+
+Window* Window::current() {
+    return theWindow;
+}
+
+Renderer& renderer() {
+    return theWindow->renderer();
+}
+
+void Window::setIcon(const std::string& path) {
+    Image icon = Image::load(path);
+    if (icon.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels().data(), icon.width(), icon.height(), 32, icon.pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(handle_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::drawStage() {
+    renderer_.drawFrame(stage().size(), stageToPixels(), [this] { stage().scene().render(renderer_, {}); });
+}
+
+void Window::present() {
+    SDL_RenderPresent(renderer_.handle());
+}
+
+Image Window::snapshot() {
+    drawStage();
+    return renderer_.readWindow();
+}
+
+Size Window::size() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(handle_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Size Window::pixelSize() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSizeInPixels(handle_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Transform Window::stageToPixels() const {
+    const Size pixels = pixelSize();
+    const Size units = stage().size();
+    const float scale = std::min(pixels.width / units.width, pixels.height / units.height);
+    const Rect shown = Rect::around(pixels.center(), units * scale);
+    return {{scale, 0}, {0, -scale}, {shown.left(), shown.top()}};
+}
+
+Vec2 Window::toStage(Vec2 fraction) const {
+    const Vec2 point = stageToPixels().inverse()(pixelSize().at(fraction));
+    return {std::clamp(point.x, 0.f, stage().size().width), std::clamp(point.y, 0.f, stage().size().height)};
+}
+
+}  // namespace engine

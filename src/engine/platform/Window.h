@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Renderer.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    /// The stage in its own units. It is shown as large as fits, between black bars.
+    Size stageSize;
+    /// Units at the stage's top edge that a notch hides.
+    float topInset = 0;
+    /// True: no display is needed, and the window has a pixel for each unit of the stage.
+    bool offscreen = false;
+    /// An asset, or "".
+    std::string icon;
+};
+
+/// The process's one window. It stays open until the process ends.
+class Window {
+public:
+    /// False, with a report, when there is no display to open it on.
+    [[nodiscard]] static bool open(const WindowOptions& options);
+    /// Null until one is open.
+    [[nodiscard]] static Window* current();
+
+    /// Draws the stage; `present()` shows it.
+    void drawStage();
+    void present();
+    /// Draws the stage and returns the window's pixels.
+    [[nodiscard]] Image snapshot();
+
+    /// The point of the stage nearest to a point given in fractions of the window, from its top-left corner.
+    [[nodiscard]] Vec2 toStage(Vec2 fraction) const;
+    /// In the units of mouse events, which on a dense screen are larger than pixels.
+    [[nodiscard]] Size size() const;
+
+    [[nodiscard]] SDL_Window* handle() const { return handle_; }
+    [[nodiscard]] Renderer& renderer() { return renderer_; }
+
+private:
+    Window(SDL_Window* handle, SDL_Renderer* renderer) : handle_(handle), renderer_(renderer) {}
+
+    [[nodiscard]] Size pixelSize() const;
+    [[nodiscard]] Transform stageToPixels() const;
+    void setIcon(const std::string& path);
+
+    SDL_Window* handle_;
+    Renderer renderer_;
+};
+
+}  // namespace engine
