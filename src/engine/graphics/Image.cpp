@@ -2,16 +2,37 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
 #include "engine/files/Assets.h"
+#include "engine/graphics/PictureHeader.h"
 #include "engine/platform/Report.h"
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+/// A few bytes can claim gigabytes of pixels, and downloaded pictures come through here.
+bool hasSoundSize(const PictureHeader& header) {
+    constexpr std::uint32_t kLongestSide = 8192;
+    constexpr std::uint32_t kMostPixels = 4096 * 4096;
+    const auto [shorter, longer] = std::minmax(header.width, header.height);
+    return shorter > 0 && longer <= kLongestSide && shorter * longer <= kMostPixels;
+}
+
+SDL_Surface* decodeAs(PictureHeader::Format format, SDL_RWops* in) {
+    switch (format) {
+    case PictureHeader::Format::png: return IMG_LoadPNG_RW(in);
+    case PictureHeader::Format::jpeg: return IMG_LoadJPG_RW(in);
+    case PictureHeader::Format::webp: return IMG_LoadWEBP_RW(in);
+    case PictureHeader::Format::gif: return IMG_LoadGIF_RW(in);
+    }
+    return nullptr;
+}
 
 /// A surface that shares the image's pixels.
 Surface surfaceOf(const Image& image) {
@@ -34,8 +55,10 @@ Image Image::load(const std::string& path) {
 }
 
 Image Image::decode(std::string_view bytes) {
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
+    const auto header = PictureHeader::read(bytes);
+    if (!header || !hasSoundSize(*header)) return {};
+    const Stream in(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Surface decoded(decodeAs(header->format, in.get()), SDL_FreeSurface);
     if (!decoded) return {};
     Image image(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
@@ -46,8 +69,7 @@ Image Image::decode(std::string_view bytes) {
 bool Image::save(const std::string& file) const {
     // Encoded in memory first, because SDL_image does not notice a full disk.
     std::string bytes(pixels_.size() * sizeof(Color) * 2 + 1024, '\0');
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> memory(
-        SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    const Stream memory(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (empty() || IMG_SavePNG_RW(surfaceOf(*this).get(), memory.get(), 0) != 0) return false;
 
     std::ofstream out(file, std::ios::binary);

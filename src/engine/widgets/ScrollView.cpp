@@ -68,7 +68,7 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     const float free =
         std::clamp(offset() + wanted, std::min(minOffset(), offset()), std::max(maxOffset(), offset())) -
         offset();
-    const float step = free + (wanted - free) * kOvershootGive;
+    const float step = free + (wanted - free) * (bounces_ ? kOvershootGive : 0);
     dragged_ += step;
     moveContainer(offset() + step);
 }
@@ -94,7 +94,8 @@ void ScrollView::update(float seconds) {
     velocity_ *= kept(beyond == 0 ? kFriction : kOvershootFriction);
     if (std::abs(velocity_) < 5) velocity_ = 0;
     const float stillBeyond = std::abs(beyond) < 0.5f ? 0 : beyond * kept(kSpringBack);
-    moveContainer(std::clamp(offset(), minOffset(), maxOffset()) + stillBeyond + velocity_ * seconds);
+    const float next = withinLimits(offset()) + stillBeyond + velocity_ * seconds;
+    moveContainer(bounces_ ? next : withinLimits(next));
 }
 
 void ScrollView::drawWithChildren(Renderer& renderer, const Appearance& own) {

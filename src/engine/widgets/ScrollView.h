@@ -18,6 +18,8 @@ public:
     /// Sizes the container along the axis; it is never shorter than the view.
     void setContentLength(float length);
     [[nodiscard]] Axis axis() const { return axis_; }
+    /// Without bounce the container stops dead at its limits.
+    void setBounces(bool bounces) { bounces_ = bounces; }
 
     /// The container's place along the axis. A vertical view shows its top at the minimum and its bottom at
     /// the maximum; a horizontal one its right end at the minimum.
@@ -48,13 +50,15 @@ protected:
 
 private:
     void moveContainer(float offset);
-    /// How far the container is pulled beyond its limits; negative below the minimum.
-    [[nodiscard]] float overshoot() const {
-        return offset() - std::clamp(offset(), minOffset(), maxOffset());
+    [[nodiscard]] float withinLimits(float offset) const {
+        return std::clamp(offset, minOffset(), maxOffset());
     }
+    /// How far the container is pulled beyond its limits; negative below the minimum.
+    [[nodiscard]] float overshoot() const { return offset() - withinLimits(offset()); }
 
     Axis axis_;
     NodePtr container_ = create<Node>();
+    bool bounces_ = true;
     bool isHeld_ = false;
     bool hasScrolled_ = false;
     /// Units a second, and what the finger has added to the offset since the last frame.
