@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 namespace engine {
 
 /// Names a playing effect; never 0.
 using SoundId = unsigned;
+
+/// All sound is mixed as 16-bit stereo, at this many frames a second.
+constexpr int kSampleRate = 44100;
 
 /// Plays the assets' sound files: one piece of music, and effects on top of it.
 class Audio {
@@ -24,7 +29,11 @@ public:
     /// From 0 to 1.
     virtual void setMusicVolume(float volume) = 0;
 
-    /// Holds music and effects where they are.
+    /// Plays samples, left and right in turn, after those queued before: the sound of a video.
+    virtual void queueSamples(std::span<const std::int16_t> /*samples*/) {}
+    virtual void dropQueuedSamples() {}
+
+    /// Nothing is heard while paused. Afterwards the music and the looped effects go on.
     virtual void setPaused(bool paused) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/files/Assets.h"
 #include "engine/platform/Report.h"
@@ -11,7 +12,6 @@
 namespace engine {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 
 /// Loads an asset with one of SDL_mixer's loaders; null, with a report, when it is missing or damaged.
@@ -31,25 +31,49 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::ensureOpen() {
-    if (device_ == Device::untried) {
-        const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                            Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
-        device_ = opened ? Device::open : Device::none;
-        if (opened) Mix_AllocateChannels(kChannels);
+    if (device_ != Device::untried) return device_ == Device::open;
+    device_ = Device::none;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
-    return device_ == Device::open;
+    device_ = Device::open;
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(mixQueued, this);
+    setMusicVolume(musicVolume_);
+    startMusic();
+    for (int index = 0; index < kChannels; ++index) {
+        if (channels_[index].loop) Mix_PlayChannel(index, channels_[index].loop, -1);
+    }
+    return true;
+}
+
+void MixerAudio::releaseDevice() {
+    if (device_ != Device::open) return;
+    if (music_) musicStartSeconds_ = Mix_GetMusicPosition(music_);
+    Mix_FreeMusic(std::exchange(music_, nullptr));
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::close() {
-    if (device_ == Device::open) {
-        Mix_FreeMusic(music_);
-        for (const auto& [path, chunk] : effects_) {
-            Mix_FreeChunk(chunk);
-        }
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    releaseDevice();
     device_ = Device::none;
+    for (const auto& [path, chunk] : std::exchange(effects_, {})) {
+        Mix_FreeChunk(chunk);
+    }
+}
+
+void MixerAudio::setPaused(bool paused) {
+    if (paused && device_ != Device::none) {
+        releaseDevice();
+        device_ = Device::paused;
+    } else if (device_ == Device::paused) {
+        device_ = Device::untried;
+        ensureOpen();
+    }
 }
 
 Mix_Chunk* MixerAudio::effect(const std::string& path) {
@@ -60,44 +84,67 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
 
 SoundId MixerAudio::playEffect(const std::string& path, bool looped) {
     Mix_Chunk* chunk = ensureOpen() ? effect(path) : nullptr;
-    const int channel = chunk ? Mix_PlayChannel(-1, chunk, looped ? -1 : 0) : -1;
-    return channel < 0 ? 0 : lastPlayed_[channel] = ++lastId_;
+    const int index = chunk ? Mix_PlayChannel(-1, chunk, looped ? -1 : 0) : -1;
+    if (index < 0) return 0;
+    channels_[index] = {++lastId_, looped ? chunk : nullptr};
+    return lastId_;
 }
 
 void MixerAudio::stopEffect(SoundId id) {
-    const auto channel = std::ranges::find(lastPlayed_, id);
-    if (device_ == Device::open && channel != lastPlayed_.end()) {
-        Mix_HaltChannel(static_cast<int>(channel - lastPlayed_.begin()));
-    }
+    const auto channel = std::ranges::find(channels_, id, &Channel::id);
+    if (channel == channels_.end()) return;
+    *channel = {};
+    if (device_ == Device::open) Mix_HaltChannel(static_cast<int>(channel - channels_.begin()));
 }
 
 void MixerAudio::stopAllEffects() {
+    channels_ = {};
     if (device_ == Device::open) Mix_HaltChannel(-1);
 }
 
 void MixerAudio::playMusic(const std::string& path) {
-    if (!ensureOpen()) return;
-    Mix_FreeMusic(music_);
-    music_ = loadSound(path, Mix_LoadMUS);
-    if (music_) Mix_PlayMusic(music_, -1);
+    stopMusic();
+    const bool isOpen = ensureOpen();
+    musicPath_ = path;
+    if (isOpen) startMusic();
+}
+
+void MixerAudio::startMusic() {
+    if (musicPath_.empty()) return;
+    music_ = loadSound(musicPath_, Mix_LoadMUS);
+    if (music_) Mix_FadeInMusicPos(music_, -1, 0, std::max(musicStartSeconds_, 0.0));
 }
 
 void MixerAudio::stopMusic() {
-    if (device_ == Device::open) Mix_HaltMusic();
+    musicPath_.clear();
+    musicStartSeconds_ = 0;
+    Mix_FreeMusic(std::exchange(music_, nullptr));
 }
 
 void MixerAudio::setMusicVolume(float volume) {
-    if (ensureOpen()) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    musicVolume_ = volume;
+    if (device_ == Device::open) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
-void MixerAudio::setPaused(bool paused) {
-    if (device_ != Device::open) return;
-    if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+void MixerAudio::queueSamples(std::span<const std::int16_t> samples) {
+    if (!ensureOpen()) return;
+    const std::lock_guard lock(queuedMutex_);
+    queued_.insert(queued_.end(), samples.begin(), samples.end());
+}
+
+void MixerAudio::dropQueuedSamples() {
+    const std::lock_guard lock(queuedMutex_);
+    queued_.clear();
+}
+
+// Runs on the device's thread.
+void MixerAudio::mixQueued(void* self, std::uint8_t* output, int bytes) {
+    MixerAudio& audio = *static_cast<MixerAudio*>(self);
+    const std::lock_guard lock(audio.queuedMutex_);
+    for (std::int16_t& mixed : std::span(reinterpret_cast<std::int16_t*>(output), bytes / 2)) {
+        if (audio.queued_.empty()) return;
+        mixed = static_cast<std::int16_t>(std::clamp(mixed + audio.queued_.front(), INT16_MIN, INT16_MAX));
+        audio.queued_.pop_front();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
+#include <mutex>
 
 #include "engine/audio/Audio.h"
 
@@ -24,24 +26,44 @@ public:
     void playMusic(const std::string& path) override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
+    void queueSamples(std::span<const std::int16_t> samples) override;
+    void dropQueuedSamples() override;
+    /// Lets go of the device meanwhile: an open one would wake the process for every buffer of silence.
     void setPaused(bool paused) override;
 
     /// Stops all sound and lets go of the device, for good.
     void close();
 
 private:
-    enum class Device { untried, open, none };
+    enum class Device { untried, open, paused, none };
     static constexpr int kChannels = 24;
 
-    [[nodiscard]] bool ensureOpen();
+    /// The effect that a channel played last.
+    struct Channel {
+        SoundId id = 0;
+        /// Set while it loops.
+        Mix_Chunk* loop = nullptr;
+    };
+
+    bool ensureOpen();
+    void releaseDevice();
+    void startMusic();
     [[nodiscard]] Mix_Chunk* effect(const std::string& path);
+    static void mixQueued(void* self, std::uint8_t* output, int bytes);
 
     Device device_ = Device::untried;
     std::map<std::string, Mix_Chunk*> effects_;
-    Mix_Music* music_ = nullptr;
-    /// The effect that each channel played last.
-    std::array<SoundId, kChannels> lastPlayed_{};
+    std::array<Channel, kChannels> channels_;
     SoundId lastId_ = 0;
+
+    /// What is to be heard, also while there is no device to hear it on; "" for no music.
+    std::string musicPath_;
+    double musicStartSeconds_ = 0;
+    float musicVolume_ = 1;
+    Mix_Music* music_ = nullptr;
+
+    std::mutex queuedMutex_;
+    std::deque<std::int16_t> queued_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/files/PropertyList.h"
+#include "engine/platform/Report.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,8 @@ ParticleFile ParticleFile::load(const std::string& path) {
         return Range{toNumber(both.substr(0, dots)),
                      toNumber(dots == both.npos ? both : both.substr(dots + 2))};
     };
+
+    if (!map.empty() && text("textures").empty()) report("damaged particle file " + path);
 
     ParticleFile file;
     for (const std::string& name : wordsOf(text("textures"))) {

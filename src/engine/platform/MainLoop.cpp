@@ -19,30 +19,44 @@ using namespace std::chrono_literals;
 constexpr Duration kLongestFrame = 100ms;
 constexpr TouchId kMouse = -1;
 
+/// In fractions of the window, as fingers are given.
 Vec2 mouseAt(int x, int y) {
+    const Size window = Window::current()->size();
+    return {x / window.width, y / window.height};
+}
+
+// A touch must begin on the stage, not on the bars beside it. From then on it is followed anywhere.
+void press(TouchId id, Vec2 fraction) {
     const Window& window = *Window::current();
-    return window.toStage({x / window.size().width, y / window.size().height});
+    if (window.showsStageAt(fraction)) stage().input().press(id, window.toStage(fraction));
+}
+
+void move(TouchId id, Vec2 fraction) {
+    stage().input().move(id, Window::current()->toStage(fraction));
+}
+
+void release(TouchId id, Vec2 fraction) {
+    stage().input().release(id, Window::current()->toStage(fraction));
 }
 
 // SDL repeats fingers as mouse events and the mouse as a finger; only the originals count.
 void handleMouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.which != SDL_TOUCH_MOUSEID)
-            stage().input().move(kMouse, mouseAt(event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID) move(kMouse, mouseAt(event.motion.x, event.motion.y));
         return;
     }
     if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
     const Vec2 point = mouseAt(event.button.x, event.button.y);
-    if (event.type == SDL_MOUSEBUTTONDOWN) stage().input().press(kMouse, point);
-    if (event.type == SDL_MOUSEBUTTONUP) stage().input().release(kMouse, point);
+    if (event.type == SDL_MOUSEBUTTONDOWN) press(kMouse, point);
+    if (event.type == SDL_MOUSEBUTTONUP) release(kMouse, point);
 }
 
 void handleFinger(const SDL_TouchFingerEvent& finger) {
     if (finger.touchId == SDL_MOUSE_TOUCHID) return;
-    const Vec2 point = Window::current()->toStage({finger.x, finger.y});
-    if (finger.type == SDL_FINGERDOWN) stage().input().press(finger.fingerId, point);
-    if (finger.type == SDL_FINGERMOTION) stage().input().move(finger.fingerId, point);
-    if (finger.type == SDL_FINGERUP) stage().input().release(finger.fingerId, point);
+    const Vec2 point{finger.x, finger.y};
+    if (finger.type == SDL_FINGERDOWN) press(finger.fingerId, point);
+    if (finger.type == SDL_FINGERMOTION) move(finger.fingerId, point);
+    if (finger.type == SDL_FINGERUP) release(finger.fingerId, point);
 }
 
 }  // namespace
@@ -55,11 +69,11 @@ void MainLoop::run() {
 
 void MainLoop::runFrame() {
     SDL_Event event;
-    if (stage().isPaused() && SDL_WaitEvent(&event)) handle(event);
+    if (isResting() && SDL_WaitEvent(&event)) handle(event);
     while (SDL_PollEvent(&event)) {
         handle(event);
     }
-    if (stage().isPaused()) return;
+    if (isResting() || stage().hasEnded()) return;
 
     const Clock::time_point now = Clock::now();
     const auto elapsed = std::chrono::duration_cast<Duration>(now - std::exchange(lastFrame_, now));
@@ -99,16 +113,20 @@ void MainLoop::handle(const SDL_Event& event) {
     }
 }
 
+bool MainLoop::isResting() const {
+    return inBackground_ || stage().isPaused();
+}
+
 void MainLoop::setInBackground(bool inBackground) {
     if (std::exchange(inBackground_, inBackground) == inBackground) return;
     if (inBackground) {
         stage().input().cancelAll();
         Application::current().onBackground();
     } else {
-        lastFrame_ = Clock::now();
         Application::current().onForeground();
     }
     audio().setPaused(inBackground);
+    lastFrame_ = Clock::now();
 }
 
 }  // namespace engine

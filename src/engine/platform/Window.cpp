@@ -129,6 +129,10 @@ Transform Window::stageToPixels() const {
     return {{scale, 0}, {0, -scale}, {shown.left(), shown.top()}};
 }
 
+bool Window::showsStageAt(Vec2 fraction) const {
+    return stageToPixels()(Rect{{}, stage().size()}).contains(pixelSize().at(fraction));
+}
+
 Vec2 Window::toStage(Vec2 fraction) const {
     const Vec2 point = stageToPixels().inverse()(pixelSize().at(fraction));
     return {std::clamp(point.x, 0.f, stage().size().width), std::clamp(point.y, 0.f, stage().size().height)};

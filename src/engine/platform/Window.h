@@ -36,6 +36,8 @@ public:
 
     /// The point of the stage nearest to a point given in fractions of the window, from its top-left corner.
     [[nodiscard]] Vec2 toStage(Vec2 fraction) const;
+    /// False for such a point on the black bars.
+    [[nodiscard]] bool showsStageAt(Vec2 fraction) const;
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     [[nodiscard]] Size size() const;
 
