@@ -14,12 +14,24 @@ namespace {
 
 constexpr int kBufferFrames = 1024;
 
-/// Loads an asset with one of SDL_mixer's loaders; null, with a report, when it is missing or damaged.
-template <class Loader>
-auto loadSound(const std::string& path, Loader loader) -> decltype(loader("")) {
-    const auto file = assets().locate(path);
-    if (!file) return nullptr;
-    auto* sound = loader(file->c_str());
+Mix_Chunk* readEffect(SDL_RWops* file) {
+    // Closed here, because SDL_mixer forgets to when the file is damaged.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, SDL_FALSE);
+    SDL_RWclose(file);
+    return chunk;
+}
+
+Mix_Music* readMusic(SDL_RWops* file) {
+    return Mix_LoadMUS_RW(file, SDL_TRUE);
+}
+
+/// Null, with a report, when the asset is missing or damaged.
+template <class Sound>
+Sound* loadSound(const std::string& path, Sound* (*read)(SDL_RWops*)) {
+    const auto located = assets().locate(path);
+    if (!located) return nullptr;
+    SDL_RWops* file = SDL_RWFromFile(located->c_str(), "rb");
+    Sound* sound = file ? read(file) : nullptr;
     if (!sound) report("damaged sound " + path);
     return sound;
 }
@@ -78,7 +90,7 @@ void MixerAudio::setPaused(bool paused) {
 
 Mix_Chunk* MixerAudio::effect(const std::string& path) {
     const auto [entry, isNew] = effects_.try_emplace(path);
-    if (isNew) entry->second = loadSound(path, Mix_LoadWAV);
+    if (isNew) entry->second = loadSound(path, readEffect);
     return entry->second;
 }
 
@@ -111,7 +123,7 @@ void MixerAudio::playMusic(const std::string& path) {
 
 void MixerAudio::startMusic() {
     if (musicPath_.empty()) return;
-    music_ = loadSound(musicPath_, Mix_LoadMUS);
+    music_ = loadSound(musicPath_, readMusic);
     if (music_) Mix_FadeInMusicPos(music_, -1, 0, std::max(musicStartSeconds_, 0.0));
 }
 

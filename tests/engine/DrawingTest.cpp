@@ -1,0 +1,162 @@
+#include "Fixture.h"
+#include "engine/files/SceneFile.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/GridNode.h"
+#include "engine/scene/LineNode.h"
+#include "engine/scene/MotionStreak.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace engine {
+namespace {
+
+using namespace testing;
+
+class Drawing : public WindowTest {
+protected:
+    static Sprite& addSprite(Node& parent, const std::string& picture, Vec2 position) {
+        Sprite& sprite = parent.emplace<Sprite>(picture);
+        sprite.setPosition(position);
+        return sprite;
+    }
+};
+
+TEST_F(Drawing, ABakedSceneFileShowsAsItIsWritten) {
+    const Node& card = scene().add(loadScene("card.csb"));
+    EXPECT_EQ(card.size(), kStage);
+    const struct {
+        const char* what;
+        int x, y;
+        Color color;
+    } points[] = {
+        {"the flag's top", 20, 185, kRed},
+        {"the flag's bottom", 20, 175, kGreen},
+        {"the top of the flag that is turned clockwise", 65, 180, kRed},
+        {"a child behind its parent, covered", 50, 105, kWhite},
+        {"the same, where it peeps out", 50, 95, kBlue},
+        {"a hidden child", 20, 150, kWhite},
+        {"half of half opaque", 60, 150, {191, 191, 255}},
+        {"a tint", 10, 10, {255, 0, 255}},
+        {"the full half of a bar", 45, 10, kWhite},
+        {"its empty half", 55, 10, kBlack},
+    };
+    for (const auto& [what, x, y, color] : points) {
+        EXPECT_THAT(shownAt(x, y), IsAbout(color, 1)) << what;
+    }
+}
+
+TEST_F(Drawing, ALoopedTimelineStartsEveryRoundFromTheSamePlace) {
+    scene().add(loadScene("card.csb")).run(loadTimeline("card.csb", true));
+    play(3.5);
+    EXPECT_EQ(shownAt(20, 155), kRed);
+    EXPECT_EQ(shownAt(20, 185), kWhite);
+}
+
+TEST_F(Drawing, APictureResizesASpriteAndATextureFillsIt) {
+    Sprite& sprite = addSprite(scene(), "blue.png", {50, 100});
+    sprite.setSize({80, 80});
+    sprite.setTexture(Texture::load("flag.png"));
+    EXPECT_EQ(shownAt(15, 135), kRed);
+    EXPECT_EQ(shownAt(85, 65), kGreen);
+
+    sprite.setPicture("blue.png");
+    EXPECT_EQ(shownAt(50, 100), kBlue);
+    EXPECT_EQ(shownAt(15, 135), kBlack);
+}
+
+TEST_F(Drawing, APurgeSparesPicturesInUse) {
+    const Sprite& sprite = addSprite(scene(), "blue.png", {});
+    const std::weak_ptr<Texture> unused = Texture::load("flag.png");
+    Texture::purgeCache();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(Texture::load("blue.png"), sprite.texture());
+}
+
+TEST_F(Drawing, ACaptureIsImmediateUprightAndWithoutDarkFringes) {
+    Node& parent = scene().emplace<Node>();
+    Sprite& flag = addSprite(parent, "flag.png", {0, 10});
+    flag.setOpacity(64);
+    parent.setPosition({10, 20});
+    RenderTexture& capture = scene().emplace<RenderTexture>(Size{40, 40});
+    capture.capture(flag);
+    parent.removeFromParent();
+
+    const Image image = capture.image();
+    EXPECT_THAT(image.at(10, 5), IsAbout(Color{255, 0, 0, 64}, 1));
+    EXPECT_THAT(image.at(10, 15), IsAbout(Color{0, 255, 0, 64}, 1));
+    EXPECT_EQ(image.at(30, 30).a, 0);
+
+    // Shown over white, about the node's origin.
+    capture.setPosition({50, 100});
+    capture.add(create<Sprite>("white.png"), -1).setScale(3);
+    EXPECT_THAT(shownAt(40, 115), IsAbout(Color{255, 191, 191}, 1));
+    EXPECT_EQ(shownAt(60, 90), kWhite);
+}
+
+TEST_F(Drawing, AScrollViewClipsUnderAScaledAncestorAndNothingAfterIt) {
+    Node& holder = scene().emplace<Node>();
+    holder.setScale(2);
+    holder.setPosition({10, 20});
+    const ScrollView& view = holder.emplace<ScrollView>(Size{20, 30}, Axis::vertical);
+    addSprite(view.container(), "blue.png", {}).setScale(20);
+    // So small that the renderer makes a half-size copy in the middle of the clipped drawing.
+    view.container().add(create<Sprite>("flag.png"), -1).setScale(0.2f);
+    addSprite(scene(), "white.png", {80, 180});
+
+    EXPECT_THAT((std::array{shownAt(10, 20), shownAt(49, 79)}), Each(kBlue));
+    EXPECT_THAT((std::array{shownAt(9, 20), shownAt(10, 19), shownAt(50, 79), shownAt(49, 80)}),
+                Each(kBlack));
+    EXPECT_EQ(shownAt(80, 180), kWhite);
+}
+
+TEST_F(Drawing, TilesFadeTowardsTheTopRightCorner) {
+    GridNode& grid = scene().emplace<GridNode>();
+    addSprite(grid, "flag.png", kStage.center()).setSize(kStage);
+    grid.fadeOutTiles(1, 10);
+    play(0.5);
+    EXPECT_EQ(shownAt(5, 10), kBlack);
+    EXPECT_EQ(shownAt(95, 190), kRed);
+    play(0.5);
+    EXPECT_EQ(shownAt(95, 190), kBlack);
+}
+
+TEST_F(Drawing, ALineStaysAndAStreakFades) {
+    scene().emplace<LineNode>(4.f).drawLine({10, 150}, {90, 190}, kGreen);
+    Node& streak = scene().emplace<MotionStreak>(MotionStreak::Style{1, 1, 10, kRed, "white.png"});
+    for (const float x : {10, 50, 90}) {
+        streak.setPosition({x, 50});
+        play(0);
+    }
+    EXPECT_EQ(shownAt(30, 53), kRed);
+    EXPECT_EQ(shownAt(30, 57), kBlack);
+    play(1.1);
+    EXPECT_EQ(shownAt(30, 53), kBlack);
+    EXPECT_EQ(shownAt(50, 170), kGreen);
+}
+
+TEST_F(Drawing, AParticleSystemRemovesItselfWhenItsLastParticleDies) {
+    put("puff.plist", R"(<plist><dict><key>textures</key><string>blue.png</string>
+                         <key>rate</key><integer>10</integer><key>duration</key><real>1</real>
+                         <key>life</key><string>0.9..1</string></dict></plist>)");
+    const Weak<Node> puff = &scene().emplace<ParticleSystem>("puff.plist");
+    puff->setPosition({50, 50});
+    play(1.5);
+    EXPECT_EQ(shownAt(50, 50), kBlue);
+    play(0.6);
+    EXPECT_FALSE(puff);
+}
+
+TEST_F(Drawing, ALabelWrapsAtItsWidthAndShowsEvenInvalidText) {
+    Label& label = scene().emplace<Label>(TextStyle{.color = kRed}, Size{90, 0});
+    label.setPosition(kStage.center());
+    label.setText("one");
+    const float lineHeight = label.size().height;
+    label.setText("one \xff\xc3 two three");
+    EXPECT_GE(label.size().height, 2 * lineHeight);
+    const Image shown = Window::current()->snapshot();
+    EXPECT_GT(std::ranges::count(shown.pixels(), kRed), 20);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "Fixture.h"
+#include "engine/files/Assets.h"
+#include "engine/files/SceneFile.h"
+#include "engine/files/Store.h"
+#include "engine/scene/ParticleSystem.h"
+
+namespace engine {
+namespace {
+
+using namespace testing;
+
+using Files = WindowTest;
+
+TEST_F(Files, AMissingOrDamagedFileIsNamedOnceAndPlayGoesOn) {
+    put("cut.png", assets().read("flag.png")->substr(0, 60));
+    put("empty.png", "");
+    put("cut.csb", R"({"children": [)");
+    put("list.csb", "[]");
+    put("cut.plist", "<plist><dict><key>");
+    put("empty.plist", "");
+    put("blank.plist", "<plist><dict><key>rate</key><integer>9</integer></dict></plist>");
+
+    for (const std::string name : {"absent.png", "cut.png", "empty.png", "absent.csb", "cut.csb", "list.csb",
+                                   "absent.plist", "cut.plist", "empty.plist", "blank.plist"}) {
+        if (name.ends_with(".png")) scene().emplace<Sprite>(name);
+        if (name.ends_with(".csb")) scene().add(loadScene(name));
+        if (name.ends_with(".plist")) scene().emplace<ParticleSystem>(name);
+        play(0.1);
+        EXPECT_EQ(shownAt(0, 0), kBlack);
+        EXPECT_THAT(takeReports(), ElementsAre(EndsWith(name)));
+    }
+}
+
+TEST_F(Files, ASceneFileOfWrongTypesAndEndlessDepthStillLoads) {
+    constexpr int kDepth = 100'000;
+    std::string source =
+        R"({"name": "odd", "size": "big", "scale": 1e300, "tag": [], "timeline": 3, "children": [)";
+    for (int level = 0; level < kDepth; ++level) {
+        source += R"({"children": [)";
+    }
+    for (int level = 0; level <= kDepth; ++level) {
+        source += "]}";
+    }
+    put("odd.csb", source);
+    Node& odd = scene().add(loadScene("odd.csb"));
+    odd.run(loadTimeline("odd.csb", true));
+    play(0.1);
+    EXPECT_EQ(odd.name(), "odd");
+    EXPECT_EQ(odd.scale(), (Vec2{1, 1}));
+}
+
+TEST_F(Files, SearchPathsComeAfterTheAssetFolderInTheirOrder) {
+    for (const char* name : {"a", "first/a", "first/b", "second/b", "second/c"}) {
+        put(name, name);
+    }
+    assets().addSearchPath("first");
+    assets().addSearchPath("second");
+    EXPECT_THAT((std::array{assets().read("a"), assets().read("b"), assets().read("c")}),
+                ElementsAre("a", "first/b", "second/c"));
+}
+
+class Stores : public EngineTest {
+protected:
+    const std::string file_ = pathOf("data/store.json");
+};
+
+TEST_F(Stores, ValuesOutlastTheStoreAndKeepTheirTypes) {
+    const std::string awkward("\"花\"\n\0\xff", 8);
+    Store first(file_);
+    first.set("sound", false);
+    first.set("visits", -3);
+    first.set("id", awkward);
+
+    const Store second(file_);
+    EXPECT_FALSE(second.getBool("sound", true));
+    EXPECT_EQ(second.getInt("visits", 0), -3);
+    EXPECT_EQ(second.getString("id", ""), awkward);
+    EXPECT_EQ(second.getInt("id", 7), 7);
+}
+
+TEST_F(Stores, AKillInTheMiddleOfAWriteLeavesTheFileAsItWas) {
+    Store(file_).set("visits", 1);
+    const auto writeUntilKilled = [this] {
+        const rlimit small{100, 100};
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &small);
+        setrlimit(RLIMIT_CORE, &none);
+        std::signal(SIGXFSZ, SIG_DFL);
+        Store(file_).set("long", std::string(1000, 'x'));
+    };
+    EXPECT_EXIT(writeUntilKilled(), KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(Store(file_).getInt("visits", 0), 1);
+}
+
+TEST_F(Stores, EveryDamagedFileIsSetAsideAndDefaultsApply) {
+    for (const char* damaged : {R"({"visits": 5, )", "[5]"}) {
+        put("data/store.json", damaged);
+        Store store(file_);
+        EXPECT_EQ(store.getInt("visits", 0), 0);
+        store.set("visits", 1);
+        EXPECT_THAT(takeReports(), ElementsAre(HasSubstr(file_)));
+    }
+    EXPECT_EQ(readFile(file_ + ".damaged"), R"({"visits": 5, )");
+    EXPECT_EQ(readFile(file_ + ".damaged2"), "[5]");
+}
+
+TEST_F(Stores, WithoutAFolderToWriteInValuesLastForTheRun) {
+    put("data", "a file is in the folder's way, which stops even root");
+    Store store(file_);
+    store.set("visits", 1);
+    EXPECT_EQ(store.getInt("visits", 0), 1);
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr(file_)));
+}
+
+}  // namespace
+}  // namespace engine

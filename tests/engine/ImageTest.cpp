@@ -1,0 +1,79 @@
+#include <SDL_image.h>
+
+#include "Fixture.h"
+#include "engine/files/Assets.h"
+#include "engine/graphics/PictureHeader.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_literals;
+using namespace testing;
+
+// Red pictures of 3 × 2.
+const std::string kGif =
+    "GIF89a\3\0\2\0\360\0\0\377\0\0\0\0\0!\371\4\0\0\0\0\0,\0\0\0\0\3\0\2\0\0\2\2\204\137\0;"s;
+const std::string kLossyWebp =
+    "RIFF8\0\0\0WEBPVP8 ,\0\0\0\220\1\0\235\1\52\3\0\2\0\2\300L\45\240\2t\272\0\3\230\0\376\356C\37\356ls\213pW\377m\17\377Z\37\376\264\77\351\100\0"s;
+const std::string kLosslessWebp =
+    "RIFF\34\0\0\0WEBPVP8L\17\0\0\0\57\2\100\0\0\7\20\375\217\376\7\42\242\377\1\0"s;
+const std::string kExtendedWebp =
+    "RIFFZ\0\0\0WEBPVP8X\12\0\0\0\20\0\0\0\2\0\0\1\0\0ALPH\7\0\0\0\0\177\177\177\177\177\177\0VP8 ,\0\0\0\220\1\0\235\1\52\3\0\2\0\2\300L\45\240\2t\272\0\3\230\0\376\356C\37\356ls\213pW\377m\17\377Z\37\376\264\77\351\100\0"s;
+
+class Images : public EngineTest {
+protected:
+    /// A black picture, as one of SDL's encoders writes it.
+    [[nodiscard]] std::string encoded(int width, int height, int (*save)(SDL_Surface*, const char*)) const {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+        EXPECT_EQ(save(surface, pathOf("picture").c_str()), 0);
+        SDL_FreeSurface(surface);
+        return *assets().read("picture");
+    }
+    [[nodiscard]] std::string png(int width, int height) const { return encoded(width, height, IMG_SavePNG); }
+    [[nodiscard]] std::string jpeg(int width, int height) const {
+        return encoded(width, height,
+                       [](SDL_Surface* from, const char* to) { return IMG_SaveJPG(from, to, 80); });
+    }
+    [[nodiscard]] std::vector<std::string> allFormats() const {
+        return {png(3, 2), jpeg(3, 2), kGif, kLossyWebp, kLosslessWebp, kExtendedWebp};
+    }
+};
+
+TEST_F(Images, TheFourWebFormatsDecodeAtTheSizeThatTheirHeadersClaim) {
+    for (const std::string& file : allFormats()) {
+        SCOPED_TRACE(PrintToString(file.substr(0, 16)));
+        EXPECT_THAT(PictureHeader::read(file), Optional(FieldsAre(_, 3, 2)));
+        const Image image = Image::decode(file);
+        EXPECT_EQ(std::pair(image.width(), image.height()), std::pair(3, 2));
+    }
+    EXPECT_EQ(Image::decode(kGif).at(2, 1), kRed);
+}
+
+TEST_F(Images, AbsurdSizesAndOtherFormatsAreRefused) {
+    std::string hugeFrame = kGif;
+    hugeFrame.replace(hugeFrame.find(',') + 5, 4, "\xff\x7f\xff\x7f");
+    const auto saveBmp = [](SDL_Surface* from, const char* to) { return SDL_SaveBMP(from, to); };
+    for (const std::string& file : {png(9000, 1), png(4100, 4100), jpeg(1, 9000), hugeFrame,
+                                    encoded(3, 2, saveBmp), R"(<svg width="3" height="2"></svg>)"s}) {
+        EXPECT_TRUE(Image::decode(file).empty()) << PrintToString(file.substr(0, 24));
+    }
+}
+
+TEST_F(Images, AFileCutOffAnywhereIsRefusedOrKeepsItsSize) {
+    for (const std::string& file : allFormats()) {
+        for (size_t length = 0; length < file.size(); ++length) {
+            EXPECT_THAT(Image::decode(file.substr(0, length)).pixels().size(), AnyOf(0, 6));
+        }
+    }
+}
+
+TEST_F(Images, SavingKeepsThePixelsAndTellsOfAFullDisk) {
+    Image image(2, 1, kRed);
+    image.at(1, 0) = {10, 20, 30, 40};
+    ASSERT_TRUE(image.save(pathOf("saved.png")));
+    EXPECT_TRUE(std::ranges::equal(Image::load("saved.png").pixels(), image.pixels()));
+    EXPECT_FALSE(image.save("/dev/full"));
+}
+
+}  // namespace
+}  // namespace engine

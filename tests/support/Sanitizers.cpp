@@ -1,0 +1,15 @@
+// Settings of the sanitizers. Their runtime finds these functions only when this file is compiled into the
+// executable itself, not into a static library.
+
+extern "C" const char* __lsan_default_suppressions() {
+    // Fontconfig keeps offsets in place of pointers, so what it still holds looks lost.
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
