@@ -1,0 +1,59 @@
+#include "app/BoutiqueApplication.h"
+
+#include "app/Scenes.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Report.h"
+#include "engine/platform/Window.h"
+#include "promotion/SDKManager.h"
+#include "shell/DataManager.h"
+#include "shell/GameMain.h"
+
+namespace boutique {
+namespace {
+
+/// After this long in the background, the host may greet the player with an advert.
+constexpr int kLongAbsenceSeconds = 120;
+
+}  // namespace
+
+void boutiqueAppInit() {
+    logDebug("main", __func__);
+    Application::install(std::make_unique<BoutiqueApplication>());
+}
+
+SurfaceAttributes BoutiqueApplication::surfaceAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .multisampling = 0};
+}
+
+bool BoutiqueApplication::onLaunch() {
+    if (!Window::current() &&
+        !Window::open({.title = "BoutiqueBloomDays", .stageSize = kDesignSize, .icon = "icon.png"})) {
+        return false;
+    }
+    stage().setFrameInterval(toDuration(1.0 / 60));
+    GameMain().onRun();
+    ScreenManager::getInstance().setSceneTable(allScenes());
+    ScreenManager::getInstance().changeScene(SCENE_LOGO, false);
+    return true;
+}
+
+void BoutiqueApplication::onBackground() {
+    DataManager::getInstance().setGuaQiShiJian(static_cast<int>(wallClock()));
+    DataManager::getInstance().setIsGuaQi(1);
+    stage().setPaused(true);
+}
+
+void BoutiqueApplication::onForeground() {
+    DataManager& data = DataManager::getInstance();
+    if (data.getIsGuaQi() != 0) {
+        data.setIsGuaQi(0);
+        // Cut to 32 bits like the stored time, so that the difference stays right after 2038.
+        const auto away = static_cast<int>(wallClock() - data.getGuaQiShiJian());
+        if (away >= kLongAbsenceSeconds && ScreenManager::getInstance().currentScene != SCENE_LOGO) {
+            SDKManager::getInstance().showOpenBack();
+        }
+    }
+    stage().setPaused(false);
+}
+
+}  // namespace boutique

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/platform/Application.h"
+
+namespace boutique {
+
+/// The app-init hook: installs the game as the process's application. A host calls it first of all.
+void boutiqueAppInit();
+
+class BoutiqueApplication : public engine::Application {
+public:
+    [[nodiscard]] engine::SurfaceAttributes surfaceAttributes() const override;
+    [[nodiscard]] bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+};
+
+}  // namespace boutique

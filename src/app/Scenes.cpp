@@ -1,0 +1,17 @@
+#include "app/Scenes.h"
+
+#include "scenes/hall/DaTingView.h"
+#include "scenes/title/HomeView.h"
+#include "shell/LogoView.h"
+
+namespace boutique {
+
+SceneTable allScenes() {
+    return {
+        {SCENE_LOGO, {create<LogoView>}},
+        {SCENE_HOME, {create<HomeView>}},
+        {SCENE_DATING, {create<DaTingView>}},
+    };
+}
+
+}  // namespace boutique

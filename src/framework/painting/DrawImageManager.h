@@ -1,0 +1,103 @@
+#pragma once
+
+#include <deque>
+
+#include "shell/Design.h"
+
+// Painting counts rows upwards: (x, y) is column x of row `height - y` from the top, so y runs from 1 to the
+// height.
+namespace boutique {
+
+/// How a brush picture's pixels enter the base picture.
+enum DRAWTYPE : int {
+    DRAWTYPE_COPY,   ///< they replace it
+    DRAWTYPE_COVER,  ///< fully at the centre, fading out to the radius
+    DRAWTYPE_CLEAR,  ///< two fifths of the way
+};
+
+/// A dab or a strip of a stroke. The bounds are inclusive.
+struct DrawRect {
+    int minX;
+    int maxX;
+    int minY;
+    int maxY;
+    int centerX;
+    int centerY;
+    /// Only pixels strictly within the radius of the centre count.
+    bool isCircle;
+};
+
+struct DrawImageIcon {
+    std::string path;
+    Image image;
+};
+
+/// The pictures of the reveal painting, and the settings of the current step.
+class DrawImageManager {
+public:
+    /// The copy of a base picture that is painted on; loaded at first use and then kept.
+    Image& getInitImageIcon(const std::string& path) { return lookUp(initImageCache, path); }
+    /// A brush picture; loaded at first use and never changed.
+    Image& getDrawImageIcon(const std::string& path) { return lookUp(drawImageCache, path); }
+
+    [[nodiscard]] Image* getInitImage() const { return initImage_; }
+    void setInitImage(Image* base) { initImage_ = base; }
+    [[nodiscard]] const Image* getDrawImage() const { return drawImage_; }
+    void setDrawImage(const Image* brush) { drawImage_ = brush; }
+    /// Whether strips join the finger's last point to the new one.
+    [[nodiscard]] bool getIsAuto() const { return isAuto_; }
+    void setIsAuto(bool joined) { isAuto_ = joined; }
+    [[nodiscard]] int getRadius() const { return radius_; }
+    void setRadius(int pixels) { radius_ = pixels; }
+    [[nodiscard]] DRAWTYPE getDrawType() const { return drawType_; }
+    void setDrawType(DRAWTYPE type) { drawType_ = type; }
+    /// Steps since the sprite was last given the painting.
+    [[nodiscard]] int getDrawLockNum() const { return drawLockNum_; }
+    void setDrawLockNum(int steps) { drawLockNum_ = steps; }
+
+protected:
+    /// Calls `paint(rectangle, x, y)` for each pixel of `drawRects` that both pictures have.
+    template <class Paint>
+    void forEachPixel(Paint paint);
+    [[nodiscard]] Color& basePixel(int x, int y) const { return initImage_->at(x, initImage_->height() - y); }
+    [[nodiscard]] Color brushPixel(int x, int y) const { return drawImage_->at(x, initImage_->height() - y); }
+    void mixPixel(int x, int y, float baseShare, float brushShare);
+
+    std::vector<DrawRect> drawRects;
+    std::deque<DrawImageIcon> initImageCache;
+    std::deque<DrawImageIcon> drawImageCache;
+    /// Whether the last pass wrote a pixel.
+    bool isChanged = false;
+
+private:
+    static Image& lookUp(std::deque<DrawImageIcon>& cache, const std::string& path);
+
+    Image* initImage_ = nullptr;
+    const Image* drawImage_ = nullptr;
+    bool isAuto_ = false;
+    int radius_ = 0;
+    DRAWTYPE drawType_ = DRAWTYPE_COPY;
+    int drawLockNum_ = 0;
+};
+
+// Each of these adds one DRAWTYPE: its pass over the step's rectangles, and what it does to a pixel.
+
+class DrawClearManager : public DrawImageManager {
+public:
+    void drawClearData();
+    void drawClearImage(int x, int y);
+};
+
+class DrawCoverManager : public DrawClearManager {
+public:
+    void drawCoverData();
+    void drawCoverImage(const DrawRect& rect, int x, int y);
+};
+
+class DrawCopyManager : public DrawCoverManager {
+public:
+    void drawCopyData();
+    void drawCopyImage(int x, int y);
+};
+
+}  // namespace boutique

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/views/BaseView.h"
+
+namespace boutique {
+
+/// A view that drags things. What follows the finger is a copy on the effect layer; the drop node stays
+/// behind. A scene change or the view's removal ends the drag, and the view then hears no more of its touch.
+class DropView : public BaseView {
+public:
+    /// The source of the drag. A subclass sets it before `onDropBegin`; it is cleared when the copy has gone.
+    [[nodiscard]] Node* getDropNode() const { return dropNode_.get(); }
+    void setDropNode(Node* node) { dropNode_ = node; }
+    /// The copy, until it has flown back.
+    [[nodiscard]] Sprite* getDropingView() const { return dropingView_.get(); }
+    void setDropingView(Sprite* copy) { dropingView_ = copy; }
+
+    /// Pops the copy up under the finger: the picture, or without one the drop node's likeness.
+    void onDropBegin(const Touch& touch, const std::string& picture, bool keepSourceVisible, float rotation,
+                     float scaleFactor, bool withStreak);
+    void onDropMove(const Touch& touch);
+    /// The copy flies back to the drop node, or off the screen when that is at opacity 0.
+    void onDropEnd(const Touch& touch);
+
+    /// The likeness of one node, without its children.
+    [[nodiscard]] static NodePtr addReaderDropView(const Node& node);
+
+protected:
+    void onExit() override;
+    [[nodiscard]] bool isDropNode(std::string_view name) const {
+        return dropNode_ && dropNode_->name() == name;
+    }
+
+private:
+    class DragCopy;
+
+    void copyLikeness(const Node& source, Sprite& copy) const;
+    void letGo();
+    void onCopyGone();
+
+    Weak<Node> dropNode_;
+    Weak<Sprite> dropingView_;
+    Weak<Node> dropStreak;
+    /// From `onDropBegin` until the finger lets go.
+    bool isHeld_ = false;
+};
+
+}  // namespace boutique

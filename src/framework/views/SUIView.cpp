@@ -1,0 +1,24 @@
+#include "framework/views/SUIView.h"
+
+namespace boutique {
+namespace {
+
+/// How many popups came before this one.
+int countPopup() {
+    SUIManager& popups = SUIManager::getInstance();
+    const int before = popups.getSUIView_index();
+    popups.setSUIView_index(before + 1);
+    return before;
+}
+
+}  // namespace
+
+void SUIView::onEnter() {
+    listen(kPopupPriority - countPopup());
+}
+
+void SUIADView::onEnter() {
+    adTouchListener.emplace(*this, *this, kPromotionPopupPriority - countPopup());
+}
+
+}  // namespace boutique

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/views/BaseView.h"
+
+namespace boutique {
+
+/// Counts the popups that have entered since the last scene change, so that each is asked before the earlier
+/// ones.
+class SUIManager : public Singleton<SUIManager> {
+public:
+    [[nodiscard]] int getSUIView_index() const { return SUIView_index; }
+    void setSUIView_index(int index) { SUIView_index = index; }
+
+private:
+    int SUIView_index = 0;
+};
+
+/// The base of ordinary popups: they get touches before lists and scenes do.
+class SUIView : public BaseView {
+protected:
+    void onEnter() override;
+};
+
+/// The base of promotion popups: they get touches before everything else. `clearEvent` does not reach them.
+class SUIADView : public BaseView {
+protected:
+    void onEnter() override;
+    void onExit() override { adTouchListener.reset(); }
+
+private:
+    std::optional<TouchListener> adTouchListener;
+};
+
+}  // namespace boutique

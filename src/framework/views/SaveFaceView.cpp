@@ -1,0 +1,163 @@
+#include "framework/views/SaveFaceView.h"
+
+#include "framework/effects/ParManager.h"
+#include "shell/DataManager.h"
+#include "shell/ScreenManager.h"
+
+namespace boutique {
+namespace {
+
+const std::string kCloseUp = "t_huazhuang/ren/";
+const std::string kFullLength = "t_huanzhaung/ren/";
+
+DataManager& choices() {
+    return DataManager::getInstance();
+}
+
+void sweep(Node& layer, bool withEffect) {
+    if (withEffect) ParManager::getInstance().addHuanZhuangParticle(layer, true);
+}
+
+void sparkle(Node& layer, bool withEffect) {
+    if (withEffect) ParManager::getInstance().addHuanZhuangParticle(layer, false);
+}
+
+void sparkleTwice(Node& layer, bool withEffect, Vec2 first, Vec2 second) {
+    if (withEffect) ParManager::getInstance().addHuanZhuangParticleErHuan(layer, false, first, second);
+}
+
+}  // namespace
+
+void SaveFaceView::onSaveFace() {
+    Node& face = ui().child("ren/face");
+    const Size window = windowSize();
+    choices().setSaveFace(create<RenderTexture>(window));
+    RenderTexture& saved = add(choices().getSaveFace());
+    saved.capture(face);
+
+    // The face's centre becomes the origin of the capture, and its size on screen the capture's size.
+    const Vec2 center = face.worldPosition();
+    saved.picture().setAnchor({center.x / window.width, center.y / window.height});
+    saved.setSize({face.size().width * ScreenManager::getScreenNodeScaleX(face),
+                   face.size().height * ScreenManager::getScreenNodeScaleY(face)});
+    saved.setPosition({-window.width, -window.height});
+}
+
+void SaveFaceView::addSaveFace() {
+    const std::shared_ptr<RenderTexture> saved = choices().getSaveFace();
+    if (!saved || saved->size().empty()) return;
+    Node& face = ui().child("ren/face");
+    face.removeAllChildren();
+    face.add(saved);
+    saved->setPosition(face.size().center());
+    saved->setScale({face.size().width / saved->size().width, face.size().height / saved->size().height});
+}
+
+Sprite& SaveFaceView::wear(const std::string& layer, const std::string& family, int number) {
+    Sprite& sprite = ui().sprite("ren/" + layer);
+    sprite.setPicture(numberedPicture(family, number));
+    return sprite;
+}
+
+void SaveFaceView::wearDecoration(const std::string& layer, const std::string& kind, int sweet, int gothic,
+                                  int classical) {
+    // In these families' names 2 is classical and 3 gothic, unlike the style codes.
+    switch (choices().getFengGe()) {
+    case FENGGE_TIANMEI: wear(layer, kFullLength + kind + "1_", sweet); break;
+    case FENGGE_GETE: wear(layer, kFullLength + kind + "3_", gothic); break;
+    default: wear(layer, kFullLength + kind + "2_", classical);
+    }
+}
+
+void SaveFaceView::wearHair(const std::string& folder, bool withEffect) {
+    sweep(wear("toufa_qian", folder + "tfq_", choices().getZhuangBanTouFa()), withEffect);
+    wear("toufa_hou", folder + "tfh_", choices().getZhuangBanTouFa());
+}
+
+void SaveFaceView::wearEarrings(const std::string& folder, bool withEffect) {
+    sparkleTwice(wear("erhuan", folder + "ez_", choices().getZhuangBanErHuan()), withEffect, {0.2f, 0.5f},
+                 {0.8f, 0.5f});
+}
+
+void SaveFaceView::addHuaZhuangYanJing(bool withEffect) {
+    sweep(wear("face/yanjing", kCloseUp + "tk_", choices().getHuaZhuangYanJing()), withEffect);
+}
+
+void SaveFaceView::addHuaZhuangTouFa(bool withEffect) {
+    wearHair(kCloseUp, withEffect);
+}
+
+void SaveFaceView::addHuaZhuangErHuan(bool withEffect) {
+    wearEarrings(kCloseUp, withEffect);
+}
+
+void SaveFaceView::addHuaZhuangXiangLian(bool withEffect) {
+    sparkle(wear("xianglian", kCloseUp + "xl_", choices().getZhuangBanXiangLian()), withEffect);
+}
+
+void SaveFaceView::addZhuangBanYiFu() {
+    wear("yifu", kFullLength + "yf" + std::to_string(choices().getFengGe()) + "_", choices().getBu());
+}
+
+void SaveFaceView::addZhuangBanPiJian() {
+    const bool isGothic = choices().getFengGe() == FENGGE_GETE;
+    ui().child("ren/pijian").setVisible(isGothic);
+    if (isGothic) wear("pijian", kFullLength + "pj3_", choices().getBu());
+}
+
+void SaveFaceView::addZhuangBanChenShan() {
+    const bool isClassical = choices().getFengGe() == FENGGE_GUDIAN;
+    ui().child("ren/chenshan").setVisible(isClassical);
+    ui().child("ren/chenshan_qian").setVisible(false);
+    if (isClassical) wear("chenshan", kFullLength + "pj2_", choices().getGuDianChenShan());
+}
+
+void SaveFaceView::addZhuangBanZheZhou() {
+    wearDecoration("zhezhou", "zhezhou", choices().getTianMeiZheZhou(), choices().getGeTeZheZhou(),
+                   choices().getGuDianZheZhou());
+}
+
+void SaveFaceView::addZhuangBanQunBai() {
+    wearDecoration("qunbai", "qunbai", choices().getTianMeiQunBai(), choices().getGeTeQunBai(),
+                   choices().getGuDianQunBai());
+}
+
+void SaveFaceView::addZhuangBanHuDieJie() {
+    wearDecoration("hudiejie", "hua", choices().getTianMeiHuDieJi(), choices().getGeTeHuDieJi(),
+                   choices().getGuDianHuDieJi());
+}
+
+void SaveFaceView::addZhuangBanTouFa(bool withEffect) {
+    wearHair(kFullLength, withEffect);
+}
+
+void SaveFaceView::addZhuangBanErHuan(bool withEffect) {
+    wearEarrings(kFullLength, withEffect);
+}
+
+void SaveFaceView::addZhuangBanXiangLian(bool withEffect) {
+    sparkle(wear("xianglian", kFullLength + "xl_", choices().getZhuangBanXiangLian()), withEffect);
+}
+
+void SaveFaceView::addZhuangBanShouTao(bool withEffect) {
+    sparkleTwice(wear("shoutao", kFullLength + "shou_", choices().getZhuangBanShouTao()), withEffect,
+                 {0.16f, 0.37f}, {0.89f, 0.28f});
+}
+
+void SaveFaceView::addZhuangBanShouChi(bool withEffect) {
+    sparkle(wear("shouchi", kFullLength + "zs_", choices().getZhuangBanShouChi()), withEffect);
+}
+
+void SaveFaceView::addZhuangBanTouShi(bool withEffect) {
+    sparkle(wear("toushi", kFullLength + "ts_", choices().getZhuangBanTouShi()), withEffect);
+}
+
+void SaveFaceView::addZhuangBanWaZi(bool withEffect) {
+    sweep(wear("wazi", kFullLength + "wz_", choices().getZhuangBanWaZi()), withEffect);
+}
+
+void SaveFaceView::addZhuangBanXieZi(bool withEffect) {
+    sparkle(wear("xiezi", kFullLength + "x_", choices().getZhuangBanXieZi()), withEffect);
+}
+
+}  // namespace boutique

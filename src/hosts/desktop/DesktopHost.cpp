@@ -1,0 +1,19 @@
+#include "hosts/desktop/DesktopHost.h"
+
+#include "hosts/desktop/UserEnvironment.h"
+#include "promotion/SDKManager.h"
+
+namespace boutique {
+
+void DesktopHost::onLaunched() {
+    stage().post([] { SDKManager::getInstance().onOpenFail(); });
+}
+
+std::optional<std::string> DesktopHost::call(const HostMethod& method, const std::string&) {
+    if (method.name == "getLanguage") return userLocale().tag();
+    if (method.name == "getCountry") return userLocale().country;
+    if (method.name == "getBannerHeight") return "0";
+    return "";
+}
+
+}  // namespace boutique

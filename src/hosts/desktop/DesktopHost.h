@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/platform/Host.h"
+
+namespace boutique {
+
+/// The desktop's answers to the bridge. It has no advertising network, so most calls have nothing to do.
+class DesktopHost : public engine::Host {
+public:
+    /// Reports what a host reports by itself once the game has launched.
+    void onLaunched();
+
+    std::optional<std::string> call(const engine::HostMethod& method, const std::string& argument) override;
+};
+
+}  // namespace boutique

@@ -1,0 +1,27 @@
+#include <cstdlib>
+
+#include "app/BoutiqueApplication.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/files/Folders.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/platform/Platform.h"
+#include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/UserEnvironment.h"
+
+int main() {
+    using namespace engine;
+
+    boutique::boutiqueAppInit();
+    const auto desktop = std::make_shared<boutique::DesktopHost>();
+    const auto mixer = std::make_shared<MixerAudio>();
+    const bool isReady = setUpPlatform({.assetFolder = assetFolderOfExecutable(),
+                                        .storeFile = boutique::userStoreFile(),
+                                        .host = desktop,
+                                        .audio = mixer});
+    if (!isReady || !Application::current().onLaunch()) return EXIT_FAILURE;
+
+    desktop->onLaunched();
+    MainLoop().run();
+    mixer->close();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/views/StepView.h"
+
+namespace boutique {
+
+/// The hall, where a customer comes in and asks for a style.
+class DaTingView : public StepView {
+protected:
+    void onRun() override;
+    void decodeStep() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    [[nodiscard]] Node& greetingBubble() const { return ui().child("duihua/duihua1"); }
+    [[nodiscard]] Node& dressBubble() const { return ui().child("duihua/duihua2"); }
+    [[nodiscard]] Node& styleBubble() const { return ui().child("duihua/duihua3"); }
+
+    void letCustomerIn();
+    void greet();
+    void showWish();
+    void offerStyles();
+};
+
+}  // namespace boutique

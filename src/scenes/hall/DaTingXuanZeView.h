@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/views/BaseView.h"
+
+namespace boutique {
+
+/// The hall's popup in which the player chooses a style, and with it a workshop.
+class DaTingXuanZeView : public BaseView {
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+};
+
+}  // namespace boutique

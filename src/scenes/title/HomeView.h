@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/views/BaseView.h"
+
+namespace boutique {
+
+/// The title screen. Its start button leads to the hall.
+class HomeView : public BaseView {
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    /// The opening timeline.
+    void addStartAction();
+    /// The idle animations that follow it.
+    void addAction();
+    void onStart();
+};
+
+}  // namespace boutique

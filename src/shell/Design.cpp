@@ -1,0 +1,39 @@
+#include "shell/Design.h"
+
+#include "shell/ScreenManager.h"
+
+namespace boutique {
+
+float smallScale() {
+    return ScreenManager::getScreenSmallScale(kDesignSize);
+}
+
+Size windowSize() {
+    return stage().size();
+}
+
+float topInset() {
+    return std::trunc(windowSize().height - stage().safeArea().top());
+}
+
+std::string numberedPicture(std::string_view prefix, int number) {
+    return std::string(prefix) + std::to_string(number) + ".png";
+}
+
+std::shared_ptr<Sprite> stretchedOverWindow(const std::string& picture) {
+    auto sprite = create<Sprite>(picture);
+    sprite->setPosition(windowSize().center());
+    if (const Size size = sprite->size(); !size.empty()) {
+        sprite->setScale({windowSize().width / size.width, windowSize().height / size.height});
+    }
+    return sprite;
+}
+
+std::shared_ptr<Sprite> coveringWindow(const std::string& picture, Size design) {
+    auto sprite = create<Sprite>(picture);
+    sprite->setPosition(windowSize().center());
+    sprite->setScale(ScreenManager::getScreenBigScale(design));
+    return sprite;
+}
+
+}  // namespace boutique

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace boutique {
+
+using namespace engine;
+
+/// What scenes and popups are laid out for.
+constexpr Size kDesignSize{680, 1210};
+/// What the promotion views and a few small popups are laid out for.
+constexpr Size kShortDesignSize{680, 1024};
+
+/// Window units a design unit, when the design is fitted into the window.
+[[nodiscard]] float smallScale();
+[[nodiscard]] Size windowSize();
+/// The band at the window's top edge that a notch hides, in whole units.
+[[nodiscard]] float topInset();
+
+/// The path of picture `number` of a family.
+[[nodiscard]] std::string numberedPicture(std::string_view prefix, int number);
+
+/// A sprite at the window's centre, stretched over the whole window.
+[[nodiscard]] std::shared_ptr<Sprite> stretchedOverWindow(const std::string& picture);
+/// A sprite at the window's centre, at the scale at which `design` covers the window.
+[[nodiscard]] std::shared_ptr<Sprite> coveringWindow(const std::string& picture, Size design = kDesignSize);
+
+/// Gives a layer its `getInstance()`.
+template <class T>
+class SingletonNode {
+public:
+    static T& getInstance() { return *singleton<Holder>().node; }
+
+private:
+    struct Holder {
+        std::shared_ptr<T> node = create<T>();
+    };
+};
+
+}  // namespace boutique

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/GridNode.h"
+#include "shell/Design.h"
+
+namespace boutique {
+
+/// Empties the "bar" and the "jindu" (progress) label of a panel.
+void resetProgress(Node& panel);
+/// Fills them, a percent at a time.
+[[nodiscard]] Action countToHundred(Node& panel, float secondsPerPercent);
+
+/// The cover of a scene change. It swallows every touch.
+class LoadingView : public GridNode, private TouchTarget {
+public:
+    /// Dissolves the cover, and removes it.
+    void onClear();
+
+protected:
+    void onEnter() override;
+    void swallowTouches() { listener_.emplace(*this, static_cast<TouchTarget&>(*this)); }
+
+private:
+    bool onTouchBegan(const Touch&) override { return true; }
+
+    std::optional<TouchListener> listener_;
+};
+
+/// The longer cover before the hall, with a progress bar. The host may show an advert on it.
+class LoadingNativeView : public LoadingView {
+protected:
+    void onEnter() override;
+
+private:
+    static void addAction(Node& panel);
+};
+
+}  // namespace boutique

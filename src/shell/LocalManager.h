@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/Design.h"
+
+namespace boutique {
+
+/// The only code that knows the keys of the store. Values live in the managers that own them.
+class LocalManager : public Singleton<LocalManager> {
+public:
+    /// Restores everything; runs once, at start.
+    void readLocal();
+
+    void writeLocal_Sound();
+};
+
+}  // namespace boutique

@@ -1,0 +1,135 @@
+#include "shell/ScreenManager.h"
+
+#include "framework/effects/HeadManager.h"
+#include "framework/views/SUIView.h"
+#include "framework/views/SaveFaceView.h"
+#include "promotion/SDKManager.h"
+#include "shell/ButtonLayer.h"
+#include "shell/DataManager.h"
+#include "shell/LanguageManager.h"
+#include "shell/Layers.h"
+#include "shell/LoadingView.h"
+#include "shell/SoundManager.h"
+
+namespace boutique {
+
+void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
+    SUIManager::getInstance().setSUIView_index(0);
+    DataManager::getInstance().setIsFirstDiTu(scene == SCENE_DATING && currentScene == SCENE_HOME);
+    saveFaceIfLeavingMakeUp();
+    currentScene = scene;
+    isBuilt_ = false;
+    ButtonLayer::getInstance().setNextVisible(false);
+    EffectLayer::getInstance().removeAllChildren();
+
+    if (withLoading) {
+        startLoading();
+    } else {
+        MainLayer::getInstance().removeAllChildren();
+        loadingCallBack();
+    }
+}
+
+void ScreenManager::saveFaceIfLeavingMakeUp() const {
+    if (currentScene != SCENE_HUAZHUANG || !isBuilt_) return;
+    if (auto* view = dynamic_cast<SaveFaceView*>(MainLayer::getInstance().getUINode())) view->onSaveFace();
+}
+
+void ScreenManager::startLoading() {
+    // The way to the hall is longer, because the host shows an advert on it.
+    const bool isLong = currentScene == SCENE_DATING;
+    if (isLong) SDKManager::getInstance().showNative();
+    const std::shared_ptr<LoadingView> made = isLong ? create<LoadingNativeView>() : create<LoadingView>();
+    if (isLong) made->setName("native_loading");
+
+    LoadingView& cover = EffectLayer::getInstance().add(made, EffectLayer::kCoverZ);
+    cover.run(sequence(delay(0.6f), call([this] { cleanUp(); }),                          //
+                       delay(0.4f), call(Texture::purgeCache),                            //
+                       delay(isLong ? 3.0f : 0.5f), call([this] { loadingCallBack(); }),  //
+                       delay(0.2f), call([&cover] { cover.onClear(); })));
+}
+
+void ScreenManager::cleanUp() {
+    UiLayer::getInstance().removeAllChildren();
+    MainLayer::getInstance().removeAllChildren();
+    SoundManager::getInstance().stopAllEffect();
+    MainLayer::getInstance().setUINode(nullptr);
+
+    // The old view played on under the cover, and may have put up hints since the change began.
+    HeadManager& hints = HeadManager::getInstance();
+    hints.removeClickHead();
+    hints.removeMoveHead();
+    hints.removeGuideHead();
+
+    if (LanguageManager& language = LanguageManager::getInstance(); language.getIsXiuGai()) {
+        language.setIsXiuGai(false);
+    }
+}
+
+void ScreenManager::loadingCallBack() {
+    ButtonLayer::getInstance().changeScene();
+    announceScene();
+    if (const auto entry = scenes_.find(currentScene); entry != scenes_.end()) {
+        MainLayer::getInstance().addUINode(entry->second.build());
+        isBuilt_ = true;
+    }
+}
+
+void ScreenManager::announceScene() const {
+    SDKManager& sdk = SDKManager::getInstance();
+    DataManager& data = DataManager::getInstance();
+    switch (currentScene) {
+    case SCENE_HOME:
+        if (data.getFirstHome()) return sdk.showCBInterstial();
+        SoundManager::getInstance().playBgSound("sound/bg.mp3");
+        return data.setFirstHome(true);
+    case SCENE_DATING: return sdk.closeNative();
+    case SCENE_TIANMEI:
+    case SCENE_GETE:
+    case SCENE_GUDIAN:
+    case SCENE_HUAZHUANG:
+    case SCENE_ZHUANGBAN: return sdk.showAmobInterstial();
+    case SCENE_XIFA: return sdk.showCBInterstial();
+    case SCENE_PINGFEN:
+        if (data.getIsReview()) return sdk.showCBInterstial();
+        data.setIsReview(true);
+        return sdk.showReview();
+    default: return;
+    }
+}
+
+void ScreenManager::passNextToView() {
+    const auto entry = scenes_.find(currentScene);
+    Node* view = MainLayer::getInstance().getUINode();
+    if (isBuilt_ && view && entry != scenes_.end() && entry->second.onNext) entry->second.onNext(*view);
+}
+
+float ScreenManager::getScreenBigScale(Size design) {
+    return std::max(getScreenFullScaleX(design.width), getScreenFullScaleY(design.height));
+}
+
+float ScreenManager::getScreenSmallScale(Size design) {
+    return std::min(getScreenFullScaleX(design.width), getScreenFullScaleY(design.height));
+}
+
+float ScreenManager::getScreenFullScaleX(float width) {
+    return windowSize().width / width;
+}
+
+float ScreenManager::getScreenFullScaleY(float height) {
+    return windowSize().height / height;
+}
+
+float ScreenManager::getScreenNodeScaleX(const Node& node) {
+    return node.scale().x * (node.parent() ? getScreenNodeScaleX(*node.parent()) : 1);
+}
+
+float ScreenManager::getScreenNodeScaleY(const Node& node) {
+    return node.scale().y * (node.parent() ? getScreenNodeScaleY(*node.parent()) : 1);
+}
+
+bool ScreenManager::getScreenNodeVisible(const Node& node) {
+    return !node.parent() || node.parent()->isShown();
+}
+
+}  // namespace boutique

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+
+#include "shell/Design.h"
+
+namespace boutique {
+
+enum CURRENTSCENE : int {
+    SCENE_NONE,
+    SCENE_LOGO,
+    SCENE_HOME,       ///< the title
+    SCENE_DATING,     ///< the hall
+    SCENE_TIANMEI,    ///< the sweet workshop
+    SCENE_GETE,       ///< the gothic workshop
+    SCENE_GUDIAN,     ///< the classical workshop
+    SCENE_XIFA,       ///< the hair wash
+    SCENE_HUAZHUANG,  ///< make-up
+    SCENE_ZHUANGBAN,  ///< dress-up
+    SCENE_PINGFEN,    ///< scoring
+    SCENE_JIEZHANG,   ///< checkout
+};
+
+/// How the shell reaches a scene's view without knowing its class.
+struct SceneEntry {
+    std::function<NodePtr()> build;
+    /// For a scene whose view answers the next button itself. It is given the current view.
+    std::function<void(Node&)> onNext;
+};
+
+using SceneTable = std::map<CURRENTSCENE, SceneEntry>;
+
+/// Switches between the game's scenes, and scales designs to the window.
+class ScreenManager : public Singleton<ScreenManager> {
+public:
+    /// The scene that is being shown or loaded.
+    CURRENTSCENE currentScene = SCENE_NONE;
+
+    void setSceneTable(SceneTable table) { scenes_ = std::move(table); }
+
+    /// With loading, the new view is built behind a cover some seconds later; without, at once.
+    void changeScene(CURRENTSCENE scene, bool withLoading);
+    /// Builds the view of `currentScene`.
+    void loadingCallBack();
+    /// Lets the current view answer the next button, if its scene's entry says how.
+    void passNextToView();
+
+    /// The design covers the window.
+    [[nodiscard]] static float getScreenBigScale(Size design);
+    /// The design fits into the window.
+    [[nodiscard]] static float getScreenSmallScale(Size design);
+    [[nodiscard]] static float getScreenFullScaleX(float width);
+    [[nodiscard]] static float getScreenFullScaleY(float height);
+    /// The node's scale times that of all its ancestors.
+    [[nodiscard]] static float getScreenNodeScaleX(const Node& node);
+    [[nodiscard]] static float getScreenNodeScaleY(const Node& node);
+    /// True when all the node's ancestors are visible; its own flag does not count.
+    [[nodiscard]] static bool getScreenNodeVisible(const Node& node);
+
+private:
+    void saveFaceIfLeavingMakeUp() const;
+    void startLoading();
+    void cleanUp();
+    void announceScene() const;
+
+    SceneTable scenes_;
+    /// False from a change until the new view is built; any view that shows meanwhile is the old scene's.
+    bool isBuilt_ = false;
+};
+
+}  // namespace boutique
