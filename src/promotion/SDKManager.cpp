@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "promotion/AdView.h"
+#include "promotion/locks/RewardVideoManager.h"
 #include "shell/Layers.h"
 #include "shell/LogoView.h"
 #include "shell/ScreenManager.h"
+#include "shell/SoundManager.h"
 
 namespace boutique {
 namespace {
@@ -75,6 +77,16 @@ void SDKManager::addRewardVideo() {
     adView::call("addRewardVideo");
 }
 
+bool SDKManager::isRewardVideoLoader() const {
+    return RewardVideoManager::getInstance().getRewardVideoSuccess();
+}
+
+void SDKManager::showRewardVideo() {
+    SoundManager::getInstance().stopBgSoundAD();
+    RewardVideoManager::getInstance().setRewardVideoSuccess(false);
+    adView::call("showRewardVideo");
+}
+
 void SDKManager::showExit() {
     adView::call("showExit");
 }
@@ -105,6 +117,15 @@ std::string SDKManager::getLanguage() {
 
 std::string SDKManager::getCountry() {
     return adView::ask("getCountry").value_or("");
+}
+
+void SDKManager::onRewardVideoSuccess() {
+    RewardVideoManager::getInstance().setRewardVideoSuccess(true);
+}
+
+void SDKManager::onRewardVideoClose(bool complete) {
+    SoundManager::getInstance().playBgSoundAD();
+    RewardVideoManager::getInstance().onRewardVideoClose(complete);
 }
 
 void SDKManager::onBannerSuccess() {

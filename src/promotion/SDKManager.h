@@ -30,7 +30,13 @@ public:
     // The adverts at start, and after a long time in the background.
     void showOpen();
     void showOpenBack();
+
+    // The videos that unlock items.
     void addRewardVideo();
+    /// A video is ready.
+    [[nodiscard]] bool isRewardVideoLoader() const;
+    /// Uses up the ready video. The music is mute until the host reports the close.
+    void showRewardVideo();
 
     void showExit();
     /// Rating, from the button bar.
@@ -47,6 +53,9 @@ public:
     [[nodiscard]] std::string getCountry();
 
     // What the host reports. It calls these on the engine's thread, between frames.
+    void onRewardVideoSuccess();
+    /// `complete`: the video was watched to the end.
+    void onRewardVideoClose(bool complete);
     void onBannerSuccess();
     void onOpenSuccess();
     void onOpenFail();

@@ -1,5 +1,7 @@
 #include "framework/views/ListIconView.h"
 
+#include "promotion/locks/RewardVideoManager.h"
+
 namespace boutique {
 
 void ListIconView::addFile(const std::string& path, float scale) {
@@ -13,6 +15,7 @@ void ListIconView::addFile(const std::string& path, float scale) {
     }
     picture.setScale(scale);
     picture.setPosition(size().center());
+    RewardVideoManager::getInstance().addIconLock(*this);
 }
 
 void ListIconView::addBgFile(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "promotion/locks/RewardVideoManager.h"
 #include "shell/SoundManager.h"
 
 namespace boutique {
@@ -122,6 +123,8 @@ NodePtr ListView::tableCellAtIndex(TableView& table, int index) {
 void ListView::tableCellTouched(TableView&, int index) {
     ListIconView* tapped = iconAt(index);
     if (!tapped || isDisabled(*tapped)) return;
+    RewardVideoManager& locks = RewardVideoManager::getInstance();
+    if (locks.getIconIsLock(*tapped)) return locks.onClickIconLock(*tapped);
     tapped->onClick(touchStart);
     SoundManager::getInstance().playClickToolDouDou();
     for (const auto& icon : icons) {
@@ -142,6 +145,7 @@ bool ListView::onTouchBegan(const Touch& touch) {
 
 bool ListView::isPulledOut(const Touch& touch) const {
     if (!isDroped_ || !currentIcon || isDisabled(*currentIcon) || currentIcon->getIconNum() < 0) return false;
+    if (RewardVideoManager::getInstance().getIconIsLock(*currentIcon)) return false;
     const Vec2 pull = touch.location - touchStart;
     return std::abs(isVertical() ? pull.x : pull.y) > kPullDistance * ui().scale().x;
 }

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "framework/effects/EffectManager.h"
+#include "promotion/locks/RewardVideoManager.h"
 #include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"
 
@@ -60,6 +61,7 @@ void ToolView::onEnter() {
     BaseView::onEnter();
     for (Node& tool : tools()) {
         toolPositions.push_back({recordName(tool), tool.tag(), tool.position(), tool.rotation()});
+        RewardVideoManager::getInstance().addNodeLock(tool, 0.2f);
     }
 }
 
@@ -76,6 +78,7 @@ Node* ToolView::toolAt(Vec2 point) const {
 
 // A touch has a click node for as long as it can become a tap, and none once it drags.
 void ToolView::tryToDrag(const Touch& touch) {
+    if (RewardVideoManager::getInstance().getNodeIsLock(*getClickNode())) return;
     if (onToolDropBegan(touch)) setClickNode(nullptr);
 }
 
@@ -102,6 +105,8 @@ void ToolView::onTouchEnded(const Touch& touch) {
     const Vec2 drift = touch.location - touchStart;
     if (std::trunc(std::max(std::abs(drift.x), std::abs(drift.y))) > kTapDrift || isClickNode("bg")) return;
     SoundManager::getInstance().playEffect("click_btn.mp3");
+    RewardVideoManager& locks = RewardVideoManager::getInstance();
+    if (locks.getNodeIsLock(*getClickNode())) return locks.onClickNodeLock(*getClickNode(), true);
     onToolClick(touch);
 }
 
