@@ -1,0 +1,116 @@
+#include "support/Game.h"
+
+#include "app/BoutiqueApplication.h"
+#include "engine/files/Folders.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Report.h"
+#include "engine/platform/Window.h"
+#include "promotion/SDKManager.h"
+#include "shell/Layers.h"
+#include "shell/LoadingView.h"
+
+namespace boutique {
+
+Game::Game(const GameSetup& setup) : wallClock_(std::make_shared<std::time_t>(setup.startTime)) {
+    setReportHandler([problems = problems_](const std::string& problem) { problems->push_back(problem); });
+    host_->answers = {{"getLanguage", setup.deviceLanguage},
+                      {"getCountry", "US"},
+                      {"getBannerHeight", std::to_string(setup.banner)}};
+
+    boutiqueAppInit();
+    const bool launched =
+        setUpPlatform({.assetFolder = assetFolderOfExecutable(),
+                       .storeFile = setup.storeFile,
+                       .host = host_,
+                       .audio = audio_,
+                       .wallClock = [clock = wallClock_] { return *clock; }}) &&
+        Window::open({.stageSize = setup.window, .topInset = setup.notch, .offscreen = true}) &&
+        Application::current().onLaunch();
+    if (!launched) throw Stuck(problems_->empty() ? "the game did not launch" : problems_->back());
+    if (setup.banner > 0) SDKManager::getInstance().onBannerSuccess();
+}
+
+void Game::frame(Duration length) {
+    stage().advance(length);
+    now_ += length;
+    if (onFrame) onFrame();
+}
+
+void Game::wait(float seconds) {
+    for (Duration left = toDuration(seconds); left > Duration::zero(); left -= kFrame) {
+        frame(std::min(left, kFrame));
+    }
+}
+
+void Game::waitUntil(const std::string& what, const std::function<bool()>& condition, float seconds) {
+    const Duration deadline = now_ + toDuration(seconds);
+    while (!condition()) {
+        if (now_ > deadline) throw Stuck("waited in vain for " + what);
+        frame();
+    }
+}
+
+void Game::waitForScene(CURRENTSCENE wanted) {
+    waitUntil("scene " + std::to_string(wanted), [wanted] { return scene() == wanted && !isLoading(); });
+}
+
+void Game::spendInBackground(int seconds) {
+    stage().input().cancelAll();
+    Application::current().onBackground();
+    *wallClock_ += seconds;
+    Application::current().onForeground();
+}
+
+Vec2 Game::onScreen(Vec2 point) {
+    return {std::clamp(point.x, 0.f, windowSize().width), std::clamp(point.y, 0.f, windowSize().height)};
+}
+
+void Game::press(Vec2 point, TouchId finger) {
+    stage().input().press(finger, fingers_[finger] = onScreen(point));
+    frame();
+}
+
+void Game::moveTo(Vec2 point, int steps, TouchId finger) {
+    const Vec2 from = fingers_[finger];
+    for (int step = 1; step <= steps; ++step) {
+        stage().input().move(
+            finger, fingers_[finger] = onScreen(lerp(from, point, static_cast<float>(step) / steps)));
+        frame();
+    }
+}
+
+void Game::release(TouchId finger) {
+    stage().input().release(finger, fingers_[finger]);
+    frame();
+}
+
+void Game::cancel(TouchId finger) {
+    stage().input().cancel(finger);
+    frame();
+}
+
+void Game::tap(Vec2 point) {
+    press(point);
+    release();
+}
+
+void Game::drag(Vec2 from, Vec2 to, int steps) {
+    press(from);
+    moveTo(to, steps);
+    release();
+}
+
+void Game::pressBackKey() {
+    stage().input().releaseKey(kBackKey);
+    frame();
+}
+
+bool Game::isLoading() {
+    return find<LoadingView>(EffectLayer::getInstance()) != nullptr;
+}
+
+Image Game::snapshot() {
+    return Window::current()->snapshot();
+}
+
+}  // namespace boutique

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <ctime>
+#include <stdexcept>
+
+#include "shell/ScreenManager.h"
+#include "support/RecordingAudio.h"
+#include "support/RecordingHost.h"
+
+namespace boutique {
+
+/// Something that the player waited for did not happen.
+struct Stuck : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct GameSetup {
+    Size window = kDesignSize;
+    /// Units that a notch hides at the top.
+    float notch = 0;
+    /// Above 0, the host has a banner this high.
+    int banner = 0;
+    std::string deviceLanguage = "en-US";
+    /// The wall clock at launch, which seeds the game's dice.
+    std::time_t startTime = 1;
+    /// Without one, nothing is stored.
+    std::string storeFile;
+};
+
+/// The real game in a window that needs no display, on a clock that moves only when told to.
+/// The game's managers are process-wide, so a process can launch one.
+class Game {
+public:
+    static constexpr Duration kFrame{16'667};
+
+    explicit Game(const GameSetup& setup = {});
+
+    // Time
+
+    void frame(Duration length = kFrame);
+    void wait(float seconds);
+    /// Throws Stuck, naming `what`, when the time runs out first.
+    void waitUntil(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
+    /// Until the scene is built and its cover has gone.
+    void waitForScene(CURRENTSCENE scene);
+    /// Game time since launch.
+    [[nodiscard]] Duration now() const { return now_; }
+    /// Sends the app to the background for this long, and brings it back.
+    void spendInBackground(int seconds);
+
+    // Fingers. Points are in the world, and are kept inside the window. Each event is followed by a frame.
+
+    void press(Vec2 point, TouchId finger = 0);
+    /// Moves in even steps, a frame each.
+    void moveTo(Vec2 point, int steps = 12, TouchId finger = 0);
+    void release(TouchId finger = 0);
+    void cancel(TouchId finger = 0);
+    void tap(Vec2 point);
+    void tap(const Node& node) { tap(centerOf(node)); }
+    void drag(Vec2 from, Vec2 to, int steps = 12);
+    void pressBackKey();
+
+    // What there is to see
+
+    [[nodiscard]] static Vec2 centerOf(const Node& node) { return node.worldBox().center(); }
+    [[nodiscard]] static CURRENTSCENE scene() { return ScreenManager::getInstance().currentScene; }
+    /// True while a loading cover lies over the scene.
+    [[nodiscard]] static bool isLoading();
+    /// The first node of that class on stage, or null.
+    template <class T>
+    [[nodiscard]] static T* find(Node& under = stage().scene()) {
+        if (T* found = dynamic_cast<T*>(&under)) return found;
+        for (Node& child : under.children()) {
+            if (T* found = find<T>(child)) return found;
+        }
+        return nullptr;
+    }
+    /// The same, but throws Stuck when there is none.
+    template <class T>
+    [[nodiscard]] static T& get() {
+        if (T* found = find<T>()) return *found;
+        throw Stuck(std::string("there is no ") + typeid(T).name() + " on stage");
+    }
+    /// Draws the window through the real renderer.
+    [[nodiscard]] static Image snapshot();
+
+    [[nodiscard]] RecordingHost& host() const { return *host_; }
+    [[nodiscard]] RecordingAudio& audio() const { return *audio_; }
+    /// The missing or damaged files and nodes that the engine has reported.
+    [[nodiscard]] std::vector<std::string>& problems() const { return *problems_; }
+
+    /// Called after every frame.
+    std::function<void()> onFrame;
+
+private:
+    [[nodiscard]] static Vec2 onScreen(Vec2 point);
+
+    std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
+    std::shared_ptr<RecordingAudio> audio_ = std::make_shared<RecordingAudio>();
+    std::shared_ptr<std::vector<std::string>> problems_ = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<std::time_t> wallClock_;
+    Duration now_{};
+    std::map<TouchId, Vec2> fingers_;
+};
+
+}  // namespace boutique

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "support/robot/Robot.h"
+
+namespace boutique {
+
+// Each of these answers whatever of its kind lies over the scene. False when there is nothing.
+
+bool closeSettingsFan(Robot& robot);
+bool answerLanguageChooser(Robot& robot);
+
+// Each of these makes one move in its scene, or none when it has to wait.
+
+void playTitle(Robot& robot);
+void playHall(Robot& robot);
+
+}  // namespace boutique
