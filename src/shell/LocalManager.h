@@ -10,6 +10,8 @@ public:
     /// Restores everything; runs once, at start.
     void readLocal();
 
+    /// The review prompt's counters.
+    void writeLocal_PingFen();
     void writeLocal_Sound();
 };
 

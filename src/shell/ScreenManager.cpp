@@ -4,6 +4,7 @@
 #include "framework/views/SUIView.h"
 #include "framework/views/SaveFaceView.h"
 #include "promotion/SDKManager.h"
+#include "promotion/review/PingLunManager.h"
 #include "shell/ButtonLayer.h"
 #include "shell/DataManager.h"
 #include "shell/LanguageManager.h"
@@ -72,6 +73,10 @@ void ScreenManager::loadingCallBack() {
     if (const auto entry = scenes_.find(currentScene); entry != scenes_.end()) {
         MainLayer::getInstance().addUINode(entry->second.build());
         isBuilt_ = true;
+    }
+    if (currentScene >= SCENE_TIANMEI && currentScene <= SCENE_PINGFEN) {
+        PingLunManager& review = PingLunManager::getInstance();
+        review.setChuXianLevel(review.getChuXianLevel() + 1);
     }
 }
 

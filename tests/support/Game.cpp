@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Report.h"
 #include "engine/platform/Window.h"
+#include "hosts/desktop/PretendVideo.h"
 #include "promotion/SDKManager.h"
 #include "shell/Layers.h"
 #include "shell/LoadingView.h"
@@ -28,6 +29,10 @@ Game::Game(const GameSetup& setup) : wallClock_(std::make_shared<std::time_t>(se
         Application::current().onLaunch();
     if (!launched) throw Stuck(problems_->empty() ? "the game did not launch" : problems_->back());
     if (setup.banner > 0) SDKManager::getInstance().onBannerSuccess();
+    if (setup.hasVideos) {
+        host_->reactions["showRewardVideo"] = playPretendVideo;
+        SDKManager::getInstance().onRewardVideoSuccess();
+    }
 }
 
 void Game::frame(Duration length) {

@@ -20,6 +20,8 @@ struct GameSetup {
     float notch = 0;
     /// Above 0, the host has a banner this high.
     int banner = 0;
+    /// The host plays rewarded videos as the desktop does. Otherwise it has none until a test says so.
+    bool hasVideos = true;
     std::string deviceLanguage = "en-US";
     /// The wall clock at launch, which seeds the game's dice.
     std::time_t startTime = 1;

@@ -2,10 +2,13 @@
 
 #include <cstdlib>
 
+#include "promotion/review/PingLunManager.h"
+#include "promotion/review/PingLunView.h"
 #include "scenes/SpeechBubble.h"
 #include "scenes/hall/DaTingXuanZeView.h"
 #include "shell/DataManager.h"
 #include "shell/LanguageManager.h"
+#include "shell/Layers.h"
 #include "shell/SoundManager.h"
 
 namespace boutique {
@@ -15,7 +18,17 @@ void DaTingView::onRun() {
     loadUI("t_csb/diannei.csb", ALIGN_CENTER_BOTTOM, SCALE_SMALL);
     hideChildren(ui().child("guke"));
     hideChildren(ui().child("duihua"));
-    runAfter(1.5f, [this] { changeStep(STEP_DATING_GUKE_COME); });
+    runAfter(1.5f, [this] {
+        changeStep(STEP_DATING_GUKE_COME);
+        addPingLun();
+    });
+}
+
+void DaTingView::addPingLun() {
+    constexpr int kScenesBeforeAsking = 3;
+    const PingLunManager& review = PingLunManager::getInstance();
+    if (review.getIsPingFen() || review.getChuXianLevel() < kScenesBeforeAsking) return;
+    UiLayer::getInstance().addSUINode(create<PingLunView>(), 0);
 }
 
 void DaTingView::decodeStep() {

@@ -17,6 +17,8 @@ private:
     [[nodiscard]] Node& dressBubble() const { return ui().child("duihua/duihua2"); }
     [[nodiscard]] Node& styleBubble() const { return ui().child("duihua/duihua3"); }
 
+    /// Opens the review prompt if it is due.
+    void addPingLun();
     void letCustomerIn();
     void greet();
     void showWish();

@@ -6,6 +6,9 @@ namespace boutique {
 
 // Each of these answers whatever of its kind lies over the scene. False when there is nothing.
 
+bool watchVideo(Robot& robot);
+bool answerVideoFailure(Robot& robot);
+bool answerReviewPrompt(Robot& robot);
 bool closeSettingsFan(Robot& robot);
 bool answerLanguageChooser(Robot& robot);
 

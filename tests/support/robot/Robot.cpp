@@ -15,8 +15,7 @@ namespace {
 
 /// Topmost first.
 constexpr bool (*kInterruptions[])(Robot&) = {
-    answerLanguageChooser,
-    closeSettingsFan,
+    answerVideoFailure, watchVideo, answerReviewPrompt, answerLanguageChooser, closeSettingsFan,
 };
 
 const std::map<CURRENTSCENE, void (*)(Robot&)> kSceneMoves = {

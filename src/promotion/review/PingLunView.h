@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/views/SUIView.h"
+
+namespace boutique {
+
+/// The review prompt. Its buttons are "queren" (rate), "quxiao" (later) and "close".
+class PingLunView : public SUIView {
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+};
+
+}  // namespace boutique
