@@ -116,6 +116,7 @@ TEST_F(Mixer, WithoutADeviceEverythingIsSilent) {
     mixer_.setPaused(false);
     mixer_.stopEffect(1);
     EXPECT_EQ(mixer_.playEffect("hum.wav", true), 0);
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("no sound device")));
 }
 
 }  // namespace

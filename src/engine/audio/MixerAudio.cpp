@@ -7,12 +7,22 @@
 #include <utility>
 
 #include "engine/files/Assets.h"
+#include "engine/platform/Library.h"
 #include "engine/platform/Report.h"
 
 namespace engine {
 namespace {
 
 constexpr int kBufferFrames = 1024;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA would fill stderr with its search for one.
+void hushAlsa() {
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    void* setHandler = Library("libasound.so.2").find("snd_lib_error_set_handler");
+    if (setHandler) reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+}
 
 Mix_Chunk* readEffect(SDL_RWops* file) {
     // Closed here, because SDL_mixer forgets to when the file is damaged.
@@ -45,8 +55,10 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::ensureOpen() {
     if (device_ != Device::untried) return device_ == Device::open;
     device_ = Device::none;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+    hushAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        report("there is no sound device: playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -19,10 +19,17 @@ bool fail(const std::string& reason) {
     return false;
 }
 
-/// Without a display SDL falls back to a driver that shows nothing.
-bool isUnaskedInvisibleDriver() {
+/// Takes the video driver that was asked for, or else one that has a display.
+bool initVideo() {
+    const bool isAsked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Without a runtime folder, merely trying Wayland makes its library complain on stderr.
+    if (!isAsked && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+#endif
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
+    // Without a display SDL falls back to a driver that shows nothing.
     const std::string driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+    return isAsked || (driver != "offscreen" && driver != "dummy") || fail("there is no display");
 }
 
 void request(const SurfaceAttributes& surface) {
@@ -57,8 +64,7 @@ bool Window::open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // A tool must stay interruptible, though it never looks at events.
     if (options.offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(SDL_GetError());
-    if (isUnaskedInvisibleDriver()) return fail("there is no display");
+    if (!initVideo()) return false;
 
     request(Application::current().surfaceAttributes());
     const Size size = options.offscreen ? options.stageSize : fittedToScreen(options.stageSize);

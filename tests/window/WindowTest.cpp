@@ -1,0 +1,227 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "Desktop.h"
+#include "engine/files/Assets.h"
+#include "engine/files/Folders.h"
+#include "engine/files/SceneFile.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Stage.h"
+
+namespace outside {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+using namespace testing;
+
+constexpr Size kDesignSize{680, 1210};
+
+/// A user with a home of their own, who starts the program.
+class Program : public Test {
+protected:
+    Program() {
+        std::string pattern = fs::temp_directory_path() / "boutique-home-XXXXXX";
+        home_ = mkdtemp(pattern.data());
+    }
+    ~Program() override { fs::remove_all(home_); }
+
+    void start(std::vector<std::string> environment, const std::string& program = BOUTIQUE_PROGRAM) {
+        environment.push_back("HOME=" + home_.string());
+        game_.emplace(std::vector{program}, environment);
+    }
+
+    void expectRefusalAbout(const std::string& what) {
+        EXPECT_THAT(game_->exitCode(), Optional(Ne(0)));
+        EXPECT_THAT(game_->output(), MatchesRegex("[^\n]*" + what + "[^\n]*\n"));
+    }
+
+    fs::path home_;
+    std::optional<Process> game_;
+};
+
+TEST_F(Program, WithoutADisplayItSaysSoInOneLine) {
+    start({});
+    expectRefusalAbout("no display");
+}
+
+TEST_F(Program, WithoutItsAssetsItSaysSoInOneLine) {
+    fs::copy_file(BOUTIQUE_PROGRAM, home_ / "boutique");
+    start({}, home_ / "boutique");
+    expectRefusalAbout("no asset folder");
+}
+
+/// The share of two pictures, whatever their sizes, in which they have about the same colour.
+double likeness(const Image& shot, const Image& model) {
+    int alike = 0;
+    for (int row = 0; row < shot.height(); ++row) {
+        for (int column = 0; column < shot.width(); ++column) {
+            const Color a = shot.at(column, row);
+            const Color b =
+                model.at(column * model.width() / shot.width(), row * model.height() / shot.height());
+            alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 16;
+        }
+    }
+    return shot.empty() ? 0 : static_cast<double>(alike) / shot.pixels().size();
+}
+
+/// The same user at a desktop, who knows the scenes by their scene files, drawn offscreen in this process.
+class RealWindow : public Program {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(setUpPlatform({.assetFolder = assetFolderOfExecutable()}));
+        ASSERT_TRUE(Window::open({.stageSize = kDesignSize, .offscreen = true}));
+        hall_ = draw({"t_csb/diannei_bj.csb"});
+        title_ = draw({"t_csb/kaichang_bj.csb", "t_csb/kaichang.csb"});
+    }
+    void TearDown() override { game_.reset(); }
+
+    static Image draw(std::initializer_list<const char*> sceneFiles) {
+        stage().scene().removeAllChildren();
+        for (const char* file : sceneFiles) {
+            stage().scene().add(loadScene(file));
+        }
+        return Window::current()->snapshot();
+    }
+
+    /// Widgets, customers and sparkles cover the rest.
+    [[nodiscard]] bool shows(const Image& scene) { return likeness(desktop_.screenshot(), scene) > 0.5; }
+
+    /// Gives up as soon as the game has gone.
+    AssertionResult whileRunning(const std::function<bool()>& condition) {
+        const bool came = waitUntil([&] { return !game_->isRunning() || condition(); }) && game_->isRunning();
+        return AssertionResult(came) << "the game wrote: " << game_->output();
+    }
+
+    AssertionResult openTitle(const std::string& audioDriver) {
+        start({desktop_.variable(), "SDL_AUDIODRIVER=" + audioDriver,
+               "SDL_DISKAUDIOFILE=" + recording().string()});
+        return whileRunning([this] { return shows(title_); });
+    }
+
+    /// Clicks until it works: the last of the loading cover may still take the first click.
+    AssertionResult clickStartForTheHall() {
+        const Vec2 button = loadScene("t_csb/kaichang.csb")->child("start").worldPosition();
+        return whileRunning([&] {
+            if (shows(title_))
+                desktop_.click({button.x / kDesignSize.width, 1 - button.y / kDesignSize.height});
+            return shows(hall_);
+        });
+    }
+
+    void expectCleanQuit() {
+        desktop_.closeWindow();
+        EXPECT_EQ(game_->exitCode(), 0) << game_->output();
+    }
+
+    [[nodiscard]] fs::path recording() const { return home_ / "recording"; }
+
+    Desktop desktop_;
+    Image title_;
+    Image hall_;
+};
+
+TEST_F(RealWindow, ItFitsALaptopAndAClickOnStartLeadsToTheHall) {
+    ASSERT_TRUE(openTitle("dummy"));
+    EXPECT_THAT(desktop_.screenshot().height(), AllOf(Gt(600), Lt(Desktop::kScreenHeight - 60)));
+    EXPECT_FALSE(shows(hall_));
+    ASSERT_TRUE(clickStartForTheHall());
+    expectCleanQuit();
+    EXPECT_EQ(game_->output(), "");
+}
+
+TEST_F(RealWindow, WithoutASoundDeviceItSaysSoAndStillPlays) {
+    std::ofstream(home_ / ".asoundrc") << "pcm.!default { type hw card absent }";
+    ASSERT_TRUE(openTitle("alsa"));
+    ASSERT_TRUE(clickStartForTheHall());
+    expectCleanQuit();
+    EXPECT_EQ(game_->output(), "there is no sound device: playing silently\n");
+}
+
+TEST_F(RealWindow, MinimisedItNeverWakesAndAfterwardsItPlaysOn) {
+    ASSERT_TRUE(openTitle("dummy"));
+    desktop_.setMinimised(true);
+    EXPECT_TRUE(whileRunning([this] {
+        const long before = game_->wakeUps();
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        return game_->wakeUps() == before;
+    }));
+    desktop_.setMinimised(false);
+    ASSERT_TRUE(clickStartForTheHall());
+    expectCleanQuit();
+}
+
+using Samples = std::vector<std::int16_t>;
+
+Samples samplesOf(const void* bytes, size_t count) {
+    const auto* first = static_cast<const std::int16_t*>(bytes);
+    return {first, first + count / 2};
+}
+
+Samples recordedIn(const fs::path& file) {
+    const std::string bytes = readFile(file).value_or("");
+    return samplesOf(bytes.data(), bytes.size());
+}
+
+/// An asset in the format that the game mixes.
+Samples decoded(const std::string& path) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0);
+    Mix_Chunk* chunk = Mix_LoadWAV(assets().locate(path).value().c_str());
+    if (!chunk) throw std::runtime_error("cannot decode " + path);
+    Samples samples = samplesOf(chunk->abuf, chunk->alen);
+    Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    return samples;
+}
+
+/// Where a sound begins in a recording that holds some audible moment of its first seconds, sample for
+/// sample.
+std::optional<long> beginningOf(const Samples& sound, const Samples& recording) {
+    constexpr long kMoment = 64;
+    const long end = std::min<long>(std::ssize(sound) - kMoment, 8 * kSampleRate);
+    for (long at = 0; at < end; at += kSampleRate / 10) {
+        const std::span moment(&sound[at], kMoment);
+        if (std::ranges::max(moment) < 100) continue;
+        if (const auto found = std::ranges::search(recording, moment))
+            return found.begin() - recording.begin() - at;
+    }
+    return std::nullopt;
+}
+
+TEST_F(RealWindow, WithSoundOnARecordingHoldsTheMusicAndTheStartChimeOnTopOfIt) {
+    ASSERT_TRUE(openTitle("disk"));
+    ASSERT_TRUE(clickStartForTheHall());
+    expectCleanQuit();
+
+    Samples heard = recordedIn(recording());
+    const Samples music = decoded("sound/bg.mp3");
+    const std::optional<long> musicBegan = beginningOf(music, heard);
+    ASSERT_TRUE(musicBegan);
+    for (long at = std::max(*musicBegan, 0L); at < std::ssize(heard); ++at) {
+        heard[at] -= music[(at - *musicBegan) % music.size()];
+    }
+    EXPECT_TRUE(beginningOf(decoded("sound/kaichang/kaishi.mp3"), heard));
+}
+
+TEST_F(RealWindow, WithSoundOffARecordingIsSilentFromItsFirstSample) {
+    const fs::path settings = home_ / ".local/share/BoutiqueBloomDays/settings.json";
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings) << R"({"sound_flag": false})";
+    ASSERT_TRUE(openTitle("disk"));
+    ASSERT_TRUE(clickStartForTheHall());
+    expectCleanQuit();
+
+    const Samples heard = recordedIn(recording());
+    ASSERT_GT(heard.size(), 2 * kSampleRate);
+    EXPECT_EQ(std::ranges::count(heard, 0), heard.size());
+}
+
+}  // namespace
+}  // namespace outside
