@@ -1,6 +1,8 @@
 #include "app/Scenes.h"
 
+#include "scenes/hairwash/XiFaView.h"
 #include "scenes/hall/DaTingView.h"
+#include "scenes/makeup/HuaZhuangView.h"
 #include "scenes/title/HomeView.h"
 #include "shell/LogoView.h"
 
@@ -8,9 +10,9 @@ namespace boutique {
 
 SceneTable allScenes() {
     return {
-        {SCENE_LOGO, {create<LogoView>}},
-        {SCENE_HOME, {create<HomeView>}},
-        {SCENE_DATING, {create<DaTingView>}},
+        {SCENE_LOGO, {create<LogoView>}},           {SCENE_HOME, {create<HomeView>}},
+        {SCENE_DATING, {create<DaTingView>}},       {SCENE_XIFA, {create<XiFaView>}},
+        {SCENE_HUAZHUANG, {create<HuaZhuangView>}},
     };
 }
 

@@ -106,6 +106,11 @@ void DropView::onDropMove(const Touch& touch) {
     if (dropStreak) dropStreak->setPosition(dropingView_->position());
 }
 
+Vec2 DropView::pointOnDragCopy(const Touch& touch, Vec2 fractions) const {
+    const Vec2 scale = dropingView_->scale();
+    return touch.location + dropingView_->size().at({fractions.x * scale.x, fractions.y * scale.y});
+}
+
 void DropView::onDropEnd(const Touch&) {
     if (!dropingView_ || !isHeld_) return;
     letGo();

@@ -30,6 +30,10 @@ protected:
     [[nodiscard]] bool isDropNode(std::string_view name) const {
         return dropNode_ && dropNode_->name() == name;
     }
+    /// True while there is a drop node, and its copy can be seen.
+    [[nodiscard]] bool isDragShown() const { return dropNode_ && dropingView_ && dropingView_->isVisible(); }
+    /// The world point that lies these fractions of the copy's present size away from the finger.
+    [[nodiscard]] Vec2 pointOnDragCopy(const Touch& touch, Vec2 fractions) const;
 
 private:
     class DragCopy;

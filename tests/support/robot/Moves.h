@@ -16,5 +16,7 @@ bool answerLanguageChooser(Robot& robot);
 
 void playTitle(Robot& robot);
 void playHall(Robot& robot);
+void playHairWash(Robot& robot);
+void playMakeUp(Robot& robot);
 
 }  // namespace boutique

@@ -21,6 +21,8 @@ constexpr bool (*kInterruptions[])(Robot&) = {
 const std::map<CURRENTSCENE, void (*)(Robot&)> kSceneMoves = {
     {SCENE_HOME, playTitle},
     {SCENE_DATING, playHall},
+    {SCENE_XIFA, playHairWash},
+    {SCENE_HUAZHUANG, playMakeUp},
 };
 
 /// By CURRENTSCENE.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/Design.h"
+
+// The blobs and drops on the customer's hair. A spot's opacity tells how far it has come.
+namespace boutique::spots {
+
+// Their groups, under the hair wash's UI node.
+constexpr const char* kCream = "hufa/hufa";
+constexpr const char* kWetHair = "hufa/shui";
+constexpr const char* kFoam = "xifa/xifashui";
+constexpr const char* kSerum = "xifa/hufasu";
+constexpr const char* kSplashes = "xifa/shui";
+
+/// The opacity of a spot that no tool has reached: unseen, but still found by the hit tests.
+constexpr int kPending = 1;
+
+[[nodiscard]] bool isPending(const Node& spot);
+/// Put on, and not yet rinsed off.
+[[nodiscard]] bool isApplied(const Node& spot);
+/// A drop on the wet hair has a tag from its scene file until it is blown away.
+[[nodiscard]] bool isWet(const Node& drop);
+
+void applyCream(Node& spot);
+void lather(Node& spot);
+void rinse(Node& spot);
+void startDripping(Node& drop);
+void blowAway(Node& drop);
+
+}  // namespace boutique::spots

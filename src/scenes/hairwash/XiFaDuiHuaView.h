@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/views/BaseView.h"
+
+namespace boutique {
+
+/// The shop manager's speech in the hair wash. No touch gets past it.
+class XiFaDuiHuaView : public BaseView {
+public:
+    /// She comes in and says her first or her second line.
+    void addDuiHua(int line);
+    /// She leaves; then the scene moves on, and the view removes itself.
+    void removeDuiHua();
+
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    [[nodiscard]] Node& veil() const { return ui().child("bg"); }
+    [[nodiscard]] Node& manager() const { return ui().child("dianzhang"); }
+    [[nodiscard]] Node& speech() const { return ui().child("duihua"); }
+
+    void finish();
+};
+
+}  // namespace boutique

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/views/MoveToolView.h"
+
+namespace boutique {
+
+class HuaZhuangView;
+struct Brush;
+
+/// The make-up's tray. A tap on a tool opens its list; the brushes and the hairbrush can also be pulled out.
+/// Its parent is the make-up scene.
+class HuaZhuangToolView : public MoveToolView {
+protected:
+    void onRun() override;
+    void onExit() override;
+    bool onToolDropBegan(const Touch& touch) override;
+    void onToolDropMoved(const Touch& touch) override;
+    void onToolDropEnded(const Touch& touch) override;
+    void onToolClick(const Touch& touch) override;
+    void decodePage() override;
+
+private:
+    [[nodiscard]] HuaZhuangView& scene() const;
+
+    void pickUp(const Brush& brush, const Touch& touch);
+    void paint(const Brush& brush, const Touch& touch);
+    void brushHair(const Touch& touch);
+};
+
+}  // namespace boutique
