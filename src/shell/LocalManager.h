@@ -13,6 +13,9 @@ public:
     /// The review prompt's counters.
     void writeLocal_PingFen();
     void writeLocal_Sound();
+    void writeLocal_Collect();
+    void writeLocal_Trophy();
+    void writeLocal_Daily();
 };
 
 }  // namespace boutique

@@ -1,6 +1,7 @@
 #include "shell/ScreenManager.h"
 
 #include "framework/effects/HeadManager.h"
+#include "framework/selection/SelectOperateManager.h"
 #include "framework/views/SUIView.h"
 #include "framework/views/SaveFaceView.h"
 #include "promotion/SDKManager.h"
@@ -16,6 +17,7 @@ namespace boutique {
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     SUIManager::getInstance().setSUIView_index(0);
+    SelectOperateManager::getInstance().removeSelectOperate();
     DataManager::getInstance().setIsFirstDiTu(scene == SCENE_DATING && currentScene == SCENE_HOME);
     saveFaceIfLeavingMakeUp();
     currentScene = scene;

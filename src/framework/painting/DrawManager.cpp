@@ -2,15 +2,13 @@
 
 #include <utility>
 
+#include "framework/painting/Pixels.h"
+
 namespace boutique {
 namespace {
 
 /// Making a texture is the costly part, so this many steps pass without one.
 constexpr int kStepsBetweenRefreshes = 2;
-
-int whole(float value) {
-    return static_cast<int>(value);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "promotion/locks/RewardVideoManager.h"
 #include "shell/SoundManager.h"
+#include "shell/extras/CollectionManager.h"
 
 namespace boutique {
 namespace {
@@ -125,6 +126,7 @@ void ListView::tableCellTouched(TableView&, int index) {
     if (!tapped || isDisabled(*tapped)) return;
     RewardVideoManager& locks = RewardVideoManager::getInstance();
     if (locks.getIconIsLock(*tapped)) return locks.onClickIconLock(*tapped);
+    CollectionManager::getInstance().openCollect();
     tapped->onClick(touchStart);
     SoundManager::getInstance().playClickToolDouDou();
     for (const auto& icon : icons) {

@@ -6,6 +6,7 @@
 #include "promotion/locks/RewardVideoManager.h"
 #include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"
+#include "shell/extras/CollectionManager.h"
 
 namespace boutique {
 namespace {
@@ -99,6 +100,7 @@ void ToolView::onTouchMoved(const Touch& touch) {
 
 void ToolView::onTouchEnded(const Touch& touch) {
     if (!getClickNode()) {
+        CollectionManager::getInstance().openCollect();
         onToolDropEnded(touch);
         return;
     }
@@ -107,6 +109,7 @@ void ToolView::onTouchEnded(const Touch& touch) {
     SoundManager::getInstance().playEffect("click_btn.mp3");
     RewardVideoManager& locks = RewardVideoManager::getInstance();
     if (locks.getNodeIsLock(*getClickNode())) return locks.onClickNodeLock(*getClickNode(), true);
+    CollectionManager::getInstance().openCollect();
     onToolClick(touch);
 }
 

@@ -1,0 +1,57 @@
+#include "engine/skeleton/Armature.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/actions/Timeline.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Report.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAnimationTag = -1;
+
+void restAll(const Node& parent) {
+    for (Node& child : parent.children()) {
+        if (auto* bone = dynamic_cast<Bone*>(&child)) bone->takeRestPose();
+        restAll(child);
+    }
+}
+
+}  // namespace
+
+Bone::Bone(Json rest, AtlasPart part)
+    : rest_{rest["position"].point(), rest["rotation"].number(), rest["scale"].point({1, 1}),
+            rest["opacity"].integer(255), rest["visible"].flag(true)},
+      part_(std::move(part)) {
+    setName(rest["name"].text());
+    takeRestPose();
+}
+
+void Bone::takeRestPose() {
+    setPosition(rest_.position);
+    setRotation(rest_.rotation);
+    setScale(rest_.scale);
+    setOpacity(rest_.opacity);
+    setVisible(rest_.visible);
+}
+
+void Bone::draw(Renderer& renderer, const Appearance& own) {
+    if (!part_.texture) return;
+    renderer.drawPicture(*part_.texture, own.toWorld, part_.box, Color{}.faded(own.opacity), part_.uv);
+}
+
+bool Armature::play(const std::string& animation, int times) {
+    for (const Json candidate : source_["animations"]) {
+        if (candidate["name"].text() != animation) continue;
+        stopActions(kAnimationTag);
+        restAll(*this);
+        Action once = timeline(candidate);
+        Action all = times > kForever ? repeat(times, std::move(once)) : repeatForever(std::move(once));
+        run(std::move(all).tagged(kAnimationTag));
+        return true;
+    }
+    report("unknown animation " + animation);
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/LineNode.h"
+#include "shell/Design.h"
+
+namespace boutique {
+
+/// Each channel runs from 0 to 1.
+struct LineColor {
+    float r = 0;
+    float g = 0;
+    float b = 0;
+    float a = 1;
+};
+
+/// Free-hand lines. Points are in the space of the node that is drawn on.
+class DrawLineManager : public Singleton<DrawLineManager> {
+public:
+    /// Lays an empty drawing on the node; lines go there from now on.
+    void addDraw(Node& parent);
+    void removeDraw();
+
+    void onDrawBegin(Vec2 point) { lastPoint_ = point; }
+    /// Draws on from the last point; without a drawing it does nothing.
+    void onDrawMove(Vec2 point, int width, LineColor color);
+
+private:
+    Vec2 lastPoint_;
+    Weak<LineNode> drawing_;
+};
+
+}  // namespace boutique

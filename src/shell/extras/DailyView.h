@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/views/BaseView.h"
+
+namespace boutique {
+
+/// Shows the reward board, and stamps its latest day.
+class DailyView : public BaseView {
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void initFlag();
+    [[nodiscard]] Node& board() const { return ui().child("daily"); }
+};
+
+}  // namespace boutique
