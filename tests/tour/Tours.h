@@ -7,5 +7,7 @@ namespace boutique {
 
 /// Plays from launch through one visit to the next customer.
 void tourVisit(Game& game, Album& album, const Options& options);
+/// Opens the cards, the daily board, the trophies, the map and the tools, which play never reaches.
+void tourExtras(Game& game, Album& album);
 
 }  // namespace boutique

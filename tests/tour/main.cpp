@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: boutique-tour --style sweet|gothic|classical --out DIR\n"
+    "usage: boutique-tour (--style sweet|gothic|classical | --extras) --out DIR\n"
     "           [--size WxH] [--notch UNITS] [--banner UNITS] [--language 1..13] [--seed N]\n";
 
 }  // namespace
@@ -15,11 +15,16 @@ constexpr const char* kUsage =
 int main(int count, char** arguments) try {
     using namespace boutique;
 
-    const Options options(count, arguments, {"style", "out", "size", "notch", "banner", "language", "seed"});
+    const Options options(count, arguments,
+                          {"style", "extras", "out", "size", "notch", "banner", "language", "seed"});
     Album album(options.text("out"));
     Game game(options.gameSetup());
     try {
-        tourVisit(game, album, options);
+        if (options.has("extras")) {
+            tourExtras(game, album);
+        } else {
+            tourVisit(game, album, options);
+        }
     } catch (const Stuck& stuck) {
         album.add("stuck");
         game.problems().emplace_back(stuck.what());
