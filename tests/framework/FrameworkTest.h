@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/Layers.h"
+#include "support/GameTest.h"
+
+namespace boutique {
+
+/// The running game with the bar shown and no scene, for views that a test makes itself.
+class FrameworkTest : public GameTest {
+protected:
+    void SetUp() override { jumpTo(SCENE_NONE); }
+
+    template <class T>
+    static T& show() {
+        return MainLayer::getInstance().emplace<T>();
+    }
+
+    static Node* onEffectLayer(std::string_view name) { return EffectLayer::getInstance().find(name); }
+};
+
+/// Adds a node of 100 × 100, anchored at its centre.
+inline Sprite& addSquare(Node& parent, const std::string& name, Vec2 position, int tag = 0) {
+    Sprite& square = parent.emplace<Sprite>("hei.png");
+    square.setName(name);
+    square.setTag(tag);
+    square.setSize({100, 100});
+    square.setPosition(position);
+    return square;
+}
+
+MATCHER_P2(IsAt, x, y, "") {
+    *result_listener << "it is at (" << arg.x << ", " << arg.y << ")";
+    return (arg - Vec2{static_cast<float>(x), static_cast<float>(y)}).length() < 0.01f;
+}
+
+}  // namespace boutique

@@ -1,0 +1,142 @@
+#include "framework/effects/HeadManager.h"
+#include "framework/views/SaveFaceView.h"
+#include "shell/Layers.h"
+#include "shell/SoundManager.h"
+#include "support/GameTest.h"
+
+namespace boutique {
+namespace {
+
+using testing::IsEmpty;
+
+/// Stands in for every scene: a figure with a face, in a view that counts the touches it gets.
+class PlainView : public SaveFaceView {
+public:
+    int touches = 0;
+
+private:
+    void onRun() override { loadUI("t_csb/huazhuang.csb", ALIGN_CENTER, SCALE_SMALL); }
+    bool onTouchBegan(const Touch&) override { return ++touches; }
+};
+
+class ScreenManagerTest : public GameTest {
+protected:
+    void SetUp() override {
+        game();
+        SceneTable scenes;
+        for (int scene = SCENE_LOGO; scene <= SCENE_JIEZHANG; ++scene) {
+            scenes[static_cast<CURRENTSCENE>(scene)].build = [this, scene] {
+                built.push_back(scene);
+                return create<PlainView>();
+            };
+        }
+        screen.setSceneTable(scenes);
+    }
+
+    static Node* view() { return MainLayer::getInstance().getUINode(); }
+
+    ScreenManager& screen = ScreenManager::getInstance();
+    std::vector<int> built;
+};
+
+TEST_F(ScreenManagerTest, TheCoverTidiesUpBuildsTheSceneAndKeepsTouchesAwayUntilItHasGone) {
+    for (const auto& [scene, buildTime] : {std::pair{SCENE_XIFA, 1.5f}, {SCENE_DATING, 4.f}}) {
+        jumpTo(SCENE_HOME);
+        UiLayer::getInstance().emplace<Node>();
+        SoundManager::getInstance().playLoopEffect("jiandao.mp3");
+        screen.changeScene(scene, true);
+        HeadManager::getInstance().addGuideHead(*view(), HEADPOSITION_NODE);
+
+        game().wait(0.59f);
+        EXPECT_TRUE(view());
+        game().wait(0.01f);
+        EXPECT_FALSE(view());
+        EXPECT_THAT(UiLayer::getInstance().children(), IsEmpty());
+        EXPECT_THAT(audio().loops, IsEmpty());
+        EXPECT_FALSE(EffectLayer::getInstance().find("tishiquan_head"));
+
+        game().wait(buildTime - 0.61f);
+        EXPECT_FALSE(view());
+        game().wait(1.6f);
+        game().tap({340, 600});
+        EXPECT_EQ(Game::get<PlainView>().touches, 0);
+        game().wait(0.15f);
+        game().tap({340, 600});
+        EXPECT_EQ(Game::get<PlainView>().touches, 1);
+    }
+}
+
+TEST_F(ScreenManagerTest, ASecondChangeReplacesTheFirst) {
+    screen.changeScene(SCENE_DATING, true);
+    game().wait(2);
+    screen.changeScene(SCENE_GETE, true);
+    game().wait(10);
+    EXPECT_EQ(built, std::vector<int>{SCENE_GETE});
+}
+
+TEST_F(ScreenManagerTest, EachSceneMakesItsCallToTheHost) {
+    const std::pair<CURRENTSCENE, std::string> visit[] = {{SCENE_HOME, ""},
+                                                          {SCENE_DATING, "closeNative"},
+                                                          {SCENE_GUDIAN, "showAdmobInterstitial"},
+                                                          {SCENE_XIFA, "showChartBoostInterstitial"},
+                                                          {SCENE_HUAZHUANG, "showAdmobInterstitial"},
+                                                          {SCENE_ZHUANGBAN, "showAdmobInterstitial"},
+                                                          {SCENE_PINGFEN, "showReview"},
+                                                          {SCENE_JIEZHANG, ""},
+                                                          {SCENE_PINGFEN, "showChartBoostInterstitial"},
+                                                          {SCENE_HOME, "showChartBoostInterstitial"}};
+    for (const auto& [scene, expected] : visit) {
+        host().calls.clear();
+        jumpTo(scene);
+        std::string called;
+        for (const auto& call : host().calls) {
+            called += call.method;
+        }
+        EXPECT_EQ(called, expected) << scene;
+    }
+    EXPECT_EQ(audio().music, "sound/bg.mp3");
+    EXPECT_EQ(audio().musicStarts, 1);
+}
+
+TEST_F(ScreenManagerTest, OnlyTheMakeUpScenesOwnViewSavesTheFace) {
+    jumpTo(SCENE_XIFA);
+    screen.changeScene(SCENE_HUAZHUANG, true);
+    game().wait(0.3f);
+    screen.changeScene(SCENE_HOME, true);
+    EXPECT_FALSE(DataManager::getInstance().getSaveFace());
+
+    jumpTo(SCENE_HUAZHUANG);
+    screen.changeScene(SCENE_HOME, true);
+    EXPECT_TRUE(DataManager::getInstance().getSaveFace());
+}
+
+using PlacementTest = GameTest;
+
+TEST_F(PlacementTest, SceneFilesAreScaledAndAlignedByTheirRules) {
+    launch({.window = {1700, 2420}});  // 2.5 designs across, 2 down
+    const struct {
+        ALIGNTYPE align;
+        SCALETYPE scale;
+        Rect box;
+    } cases[] = {
+        {ALIGN_NONE, SCALE_NONE, {{0, 0}, {680, 1210}}},
+        {ALIGN_CENTER, SCALE_BIG, {{0, -302.5f}, {1700, 3025}}},
+        {ALIGN_CENTER, SCALE_SMALL, {{170, 0}, {1360, 2420}}},
+        {ALIGN_CENTER, SCALE_FULL, {{0, 0}, {1700, 2420}}},
+        {ALIGN_CENTER_BOTTOM, SCALE_FULL_X, {{0, 0}, {1700, 3025}}},
+        {ALIGN_RIGHT_CENTER, SCALE_FULL_Y, {{340, 0}, {1360, 2420}}},
+        {ALIGN_LEFT_TOP, SCALE_NONE, {{0, 1210}, {680, 1210}}},
+        {ALIGN_LEFT_CENTER, SCALE_NONE, {{0, 605}, {680, 1210}}},
+        {ALIGN_CENTER_TOP, SCALE_NONE, {{510, 1210}, {680, 1210}}},
+        {ALIGN_RIGHT_BOTTOM, SCALE_NONE, {{1020, 0}, {680, 1210}}},
+        {ALIGN_RIGHT_TOP, SCALE_NONE, {{1020, 1210}, {680, 1210}}},
+        {static_cast<ALIGNTYPE>(42), static_cast<SCALETYPE>(42), {{0, 0}, {680, 1210}}},
+    };
+    for (const auto& [align, scale, box] : cases) {
+        const Rect placed = ReaderManager::getNodeFromStudio("t_csb/list.csb", align, scale)->box();
+        EXPECT_TRUE(placed.origin == box.origin && placed.size == box.size) << align << ", " << scale;
+    }
+}
+
+}  // namespace
+}  // namespace boutique
