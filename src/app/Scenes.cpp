@@ -5,13 +5,19 @@
 #include "scenes/makeup/HuaZhuangView.h"
 #include "scenes/title/HomeView.h"
 #include "shell/LogoView.h"
+#include "workshops/GeTeView.h"
+#include "workshops/GuDianView.h"
+#include "workshops/TianMeiView.h"
 
 namespace boutique {
 
 SceneTable allScenes() {
     return {
         {SCENE_LOGO, {create<LogoView>}},           {SCENE_HOME, {create<HomeView>}},
-        {SCENE_DATING, {create<DaTingView>}},       {SCENE_XIFA, {create<XiFaView>}},
+        {SCENE_DATING, {create<DaTingView>}},       {SCENE_TIANMEI, {create<TianMeiView>}},
+{SCENE_GETE, {create<GeTeView>}},
+{SCENE_GUDIAN, {create<GuDianView>}},
+{SCENE_XIFA, {create<XiFaView>}},
         {SCENE_HUAZHUANG, {create<HuaZhuangView>}},
     };
 }

@@ -16,6 +16,7 @@ bool answerLanguageChooser(Robot& robot);
 
 void playTitle(Robot& robot);
 void playHall(Robot& robot);
+void playWorkshop(Robot& robot);
 void playHairWash(Robot& robot);
 void playMakeUp(Robot& robot);
 

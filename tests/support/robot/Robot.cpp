@@ -21,6 +21,9 @@ constexpr bool (*kInterruptions[])(Robot&) = {
 const std::map<CURRENTSCENE, void (*)(Robot&)> kSceneMoves = {
     {SCENE_HOME, playTitle},
     {SCENE_DATING, playHall},
+    {SCENE_TIANMEI, playWorkshop},
+    {SCENE_GETE, playWorkshop},
+    {SCENE_GUDIAN, playWorkshop},
     {SCENE_XIFA, playHairWash},
     {SCENE_HUAZHUANG, playMakeUp},
 };

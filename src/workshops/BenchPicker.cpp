@@ -1,0 +1,95 @@
+#include "workshops/BenchPicker.h"
+
+#include "framework/effects/HeadManager.h"
+#include "framework/effects/ParManager.h"
+#include "framework/views/StepView.h"
+#include "shell/DataManager.h"
+#include "shell/ScreenManager.h"
+#include "workshops/Dragging.h"
+
+namespace boutique {
+namespace {
+
+constexpr Vec2 kParked{400, 0};
+constexpr float kSlideSeconds = 0.5f;
+
+struct Fabrics {
+    PickerRecipe picker;
+    const char* clothPictures;
+};
+
+Fabrics fabricsOfScene() {
+    switch (ScreenManager::getInstance().currentScene) {
+    case SCENE_TIANMEI: return {{"t_csb/1_bu.csb", "bu", STEP_TIANMEI_BI_DRAW}, "t_1tianmei/zhizuo/t_bu_"};
+    case SCENE_GETE: return {{"t_csb/2_bu.csb", "bu", STEP_GETE_BI_DRAW}, "t_2gete/zhizuo/t_bu_"};
+    case SCENE_GUDIAN: return {{"t_csb/3_bu.csb", "bu", STEP_GUDIAN_BI_DRAW}, "t_3gudian/zhizuo/t_bu_"};
+    default: return {{nullptr, "bu", STEP_NONE}, nullptr};
+    }
+}
+
+StepView& workshopOf(const Node& picker) {
+    return dynamic_cast<StepView&>(*picker.parent());
+}
+
+}  // namespace
+
+void BenchPicker::onRun() {
+    // A workshop plays on for a moment after the scene has changed; its picker then stays empty.
+    if (!recipe_.sceneFile) return;
+    loadUI(recipe_.sceneFile, ALIGN_RIGHT_CENTER, SCALE_SMALL);
+    setPosition(kParked);
+    run(moveTo(kSlideSeconds, {}));
+}
+
+Sprite& BenchPicker::cloth() const {
+    return workshopOf(*this).ui().child("zhizuo").sprite(recipe_.cloth);
+}
+
+bool BenchPicker::onTouchBegan(const Touch& touch) {
+    return getUINode() && drag::pickUpAny(*this, ui().child("tool").children(), touch);
+}
+
+void BenchPicker::onTouchMoved(const Touch& touch) {
+    if (!drag::isCarrying(*this)) return;
+    onDropMove(touch);
+    if (!getIsClickNode(cloth(), drag::pointOfCopy(*this, touch, kCenter))) return;
+    getDropingView()->setVisible(false);
+    choose(getDropNode()->tag());
+}
+
+void BenchPicker::onTouchEnded(const Touch& touch) {
+    if (drag::hasLanded(*this)) {
+        clearEvent(true);
+        run(sequence(moveTo(kSlideSeconds, kParked), workshopOf(*this).goToStep(recipe_.next), removeSelf()));
+    }
+    onDropEnd(touch);
+}
+
+CaoZuoBuView::CaoZuoBuView() : BenchPicker(fabricsOfScene().picker) {}
+
+bool CaoZuoBuView::onTouchBegan(const Touch& touch) {
+    if (!BenchPicker::onTouchBegan(touch)) return false;
+    HeadManager::getInstance().addGuideHead(cloth(), HEADPOSITION_LEFTBOTTOM);
+    return true;
+}
+
+void CaoZuoBuView::onTouchEnded(const Touch& touch) {
+    HeadManager::getInstance().removeGuideHead();
+    BenchPicker::onTouchEnded(touch);
+}
+
+void CaoZuoBuView::choose(int fabric) {
+    HeadManager::getInstance().removeGuideHead();
+    DataManager::getInstance().setBu(fabric);
+    cloth().setOpacity(255);
+    ParManager::getInstance().addWanChengXiaoParticle(cloth(), true);
+    if (const char* pictures = fabricsOfScene().clothPictures) {
+        cloth().setPicture(numberedPicture(pictures, fabric));
+    }
+}
+
+void GuDianYangShiView::choose(int style) {
+    DataManager::getInstance().setGuDianChenShan(style);
+}
+
+}  // namespace boutique

@@ -1,0 +1,322 @@
+#include "workshops/CaoZuoView.h"
+
+#include <utility>
+
+#include "framework/effects/EffectManager.h"
+#include "framework/effects/HeadManager.h"
+#include "framework/effects/ParManager.h"
+#include "framework/painting/DrawManager.h"
+#include "shell/ButtonLayer.h"
+#include "shell/SoundManager.h"
+#include "workshops/BenchPicker.h"
+#include "workshops/Dragging.h"
+
+namespace boutique {
+namespace {
+
+/// The opacity of what the player has yet to reach: unseen, but found by the hit tests.
+constexpr int kWaiting = 1;
+constexpr int kBrushRadius = 30;
+constexpr float kCheckpointReach = 50;
+// Fractions of the tools' pictures.
+constexpr Vec2 kPenTip{0, 0};
+constexpr Vec2 kScissorsTip{0.5f, 1};
+
+constexpr const char* kScissorsSound = "jiandao.mp3";
+
+}  // namespace
+
+// Building
+
+void CaoZuoView::buildScene(GAME_STEP firstStep) {
+    loadBackdrop(recipe_.backdropFile);
+    loadUI(recipe_.sceneFile, ALIGN_CENTER, SCALE_SMALL);
+    ButtonLayer::getInstance().setNextVisible(false);
+
+    backdrop().child("bj1").setVisible(false);
+    backdrop().child("bj3").setVisible(false);
+    onBench(recipe_.dress.cloth).setOpacity(kWaiting);
+    hideLinesAndPieces(recipe_.dress);
+
+    ui().child("rentai").setVisible(false);
+    onMannequin("bu").setVisible(false);
+    cutClothHome_ = onMannequin("bu").position();
+    onMannequin("jianhao_hou").setOpacity(kWaiting);
+    onMannequin("jianhao_qian").setOpacity(kWaiting);
+    for (const char* part : recipe_.garment) {
+        onMannequin(part).setOpacity(kWaiting);
+    }
+    for (const char* slot : recipe_.slots) {
+        onMannequin(slot).setVisible(false);
+    }
+    run(sequence(delay(1.5f), goToStep(firstStep)));
+}
+
+void CaoZuoView::hideLinesAndPieces(const Cutting& cloth) {
+    for (const CuttingLine& line : cloth.lines) {
+        onBench(line.holder).setVisible(false);
+        onBench(line.piece).setVisible(false);
+    }
+}
+
+void CaoZuoView::onRun() {
+    caoZuoListView = &add(CaoZuoListView::create());
+    caoZuoListView->setVisible(false);
+}
+
+void CaoZuoView::onExit() {
+    wipeLines(recipe_.dress);
+    StepView::onExit();
+}
+
+void CaoZuoView::wipeLines(const Cutting& cloth) {
+    for (const CuttingLine& line : cloth.lines) {
+        DrawManager::getInstance().clearDrawImage(line.guidePicture);
+    }
+}
+
+// The steps
+
+void CaoZuoView::decodeStep() {
+    HeadManager& hints = HeadManager::getInstance();
+    switch (phase()) {
+    case Phase::choice: emplace<CaoZuoBuView>(); return;
+    case Phase::pen: return layOutLines();
+    case Phase::scissors: return hints.addMoveHead(onBench("jiandao"), onBench(cutting().cloth));
+    case Phase::cut: return cutAlongLines();
+    case Phase::piecesAway: return liftPieces();
+    case Phase::cutCount: return countCut();
+    case Phase::mannequin: return turnToMannequin();
+    case Phase::backPiece:
+    case Phase::frontPiece: return bringCutCloth();
+    case Phase::garmentShow: return showGarment();
+    case Phase::garmentTap: return hints.addClickHead(onMannequin("yifu"), HEADPOSITION_CENTER);
+    default: return decorate();
+    }
+}
+
+Sprite& CaoZuoView::linePicture(const CuttingLine& line) const {
+    return onBench(line.holder).firstChild<Sprite>();
+}
+
+void CaoZuoView::layOutLines() {
+    const int fabric = DataManager::getInstance().getBu();
+    for (Node& checkpoint : onBench(cutting().checkpoints).children()) {
+        checkpoint.setOpacity(kWaiting);
+    }
+    wipeLines(cutting());
+    for (const CuttingLine& line : cutting().lines) {
+        if (line.piecePictures) {
+            ui().child("zhizuo").sprite(line.piece).setPicture(numberedPicture(line.piecePictures, fabric));
+        }
+        linePicture(line).setPicture(line.guidePicture);
+        onBench(line.holder).setVisible(true);
+    }
+    HeadManager::getInstance().addMoveHead(onBench("bi"), onBench(cutting().cloth));
+}
+
+void CaoZuoView::cutAlongLines() {
+    SoundManager::getInstance().playLoopEffect(kScissorsSound);
+    const auto putScissorsBack = [this] {
+        onBench("jiandao").setOpacity(255);
+        SoundManager::getInstance().stopLoopEffect(kScissorsSound);
+    };
+    ui().add(ReaderManager::getActionNodeFromStudio(cutting().animation, ALIGN_NONE, SCALE_NONE, false))
+        .run(sequence(delay(cutting().seconds), call(putScissorsBack), goToStep(nextStep()), removeSelf()));
+}
+
+void CaoZuoView::liftPieces() {
+    onBench(cutting().cloth).run(fadeTo(0.5f, 0));
+    for (const CuttingLine& line : cutting().lines) {
+        onBench(line.holder).setVisible(false);
+
+        // The piece lifts off the bench, then waits out of sight for the next pass.
+        Node& piece = onBench(line.piece);
+        const Vec2 home = piece.position();
+        const bool isLast = &line == &cutting().lines.back();
+        piece.setVisible(true);
+        piece.run(sequence(delay(0.5f), moveTo(1, home + Vec2{0, kDesignSize.height}), place(home), hide(),
+                           isLast ? goToStep(nextStep()) : delay(0)));
+    }
+}
+
+void CaoZuoView::countCut() {
+    if (cutCount++ > 0) return changeStep(nextStep());
+
+    Node& cloth = onBench(cutting().cloth);
+    const Vec2 home = cloth.position();
+    cloth.setOpacity(255);
+    cloth.setX(home.x - kDesignSize.width);
+    const auto penStep = static_cast<GAME_STEP>(cutting().firstStep + static_cast<int>(Phase::pen));
+    cloth.run(sequence(moveTo(1, home), goToStep(penStep)));
+}
+
+Sprite& CaoZuoView::dress(const MannequinPart& part) {
+    Sprite& sprite = onMannequin(part.name);
+    sprite.setPicture(numberedPicture(part.pictures, (DataManager::getInstance().*part.choice)()));
+    return sprite;
+}
+
+void CaoZuoView::turnToMannequin() {
+    EffectManager::getInstance().addZhuanChang();
+    for (const MannequinPart& part : recipe_.mannequin) {
+        dress(part);
+    }
+    const auto swapInTheDark = [this] {
+        backdrop().child("bj2").setVisible(false);
+        backdrop().child("bj3").setVisible(true);
+        ui().child("zhizuo").setVisible(false);
+        ui().child("rentai").setVisible(true);
+    };
+    run(sequence(delay(1), call(swapInTheDark), delay(1), goToStep(nextStep())));
+}
+
+void CaoZuoView::bringCutCloth() {
+    // It comes twice, and may still be sliding or rocking from the first time.
+    Node& cloth = onMannequin("bu");
+    cloth.stopActions();
+    cloth.setPosition(cutClothHome_);
+    cloth.setOpacity(255);
+    EffectManager::getInstance().addToolEffect(cloth);
+}
+
+void CaoZuoView::showGarment() {
+    ParManager::getInstance().addParticle("t_1tianmei/8yanwu_da.plist", onMannequin("yifu"));
+    onMannequin("jianhao_hou").run(fadeTo(1, 0));
+    onMannequin("jianhao_qian").run(fadeTo(1, 0));
+    for (const char* part : recipe_.garment) {
+        onMannequin(part).run(fadeTo(1, 255));
+    }
+    run(sequence(delay(1), goToStep(nextStep())));
+}
+
+int CaoZuoView::decorationStep() const {
+    return static_cast<int>(phase()) - static_cast<int>(Phase::decorations);
+}
+
+void CaoZuoView::decorate() {
+    const int step = decorationStep();
+    const int endStep = 2 * static_cast<int>(recipe_.decorations.size());
+    if (step < 0 || step > endStep) return;
+    if (step == endStep) {
+        emplace<StepEndView>();
+        return ButtonLayer::getInstance().setNextVisible(true);
+    }
+    const Decoration& decoration = recipe_.decorations[step / 2];
+    if (step % 2 == 0) return addSUINode(decoration.createPopup(), 0);
+    caoZuoListView->showVariant(decoration.list, 1, false);
+    addList(decoration.list);
+}
+
+void CaoZuoView::confirmList() {
+    const int step = decorationStep();
+    if (step % 2 == 1 && std::cmp_less(step / 2, recipe_.decorations.size())) changeStep(nextStep());
+}
+
+void CaoZuoView::showDecoration(const MannequinPart& part, bool chosen, Sparkle sparkle) {
+    Sprite& slot = dress(part);
+    slot.setVisible(true);
+    slot.setOpacity(decorationOpacity(chosen));
+    ParManager::getInstance().addHuanZhuangParticle(slot, sparkle == Sparkle::full);
+}
+
+// Touches. Moves and releases go by what is held, for the steps may run on while a finger stays down.
+
+bool CaoZuoView::onTouchBegan(const Touch& touch) {
+    switch (phase()) {
+    case Phase::pen: return takePen(touch);
+    case Phase::scissors: return holdByMiddle(onBench("jiandao"), touch);
+    case Phase::backPiece:
+    case Phase::frontPiece: return holdByMiddle(onMannequin("bu"), touch);
+    case Phase::garmentTap: return pickClickNode({onMannequin("yifu")}, touch);
+    default: return false;
+    }
+}
+
+void CaoZuoView::onTouchMoved(const Touch& touch) {
+    if (!drag::isCarrying(*this)) return;
+    if (isDropNode("bi")) movePen(touch);
+    if (isDropNode("jiandao")) moveScissors(touch);
+    if (isDropNode("bu")) moveCutCloth(touch);
+    onDropMove(touch);
+}
+
+void CaoZuoView::onTouchEnded(const Touch& touch) {
+    if (isClickNode("yifu")) {
+        setClickNode(nullptr);
+        HeadManager::getInstance().removeClickHead();
+        return changeStep(nextStep());
+    }
+    if (isDropNode("bi")) liftPen();
+    if (isDropNode("bu") && drag::hasLanded(*this)) changeStep(nextStep());
+    onDropEnd(touch);
+}
+
+bool CaoZuoView::holdByMiddle(Node& node, const Touch& touch, const std::string& picture) {
+    if (!drag::pickUp(*this, node, touch, picture)) return false;
+    getDropingView()->setAnchor(kCenter);
+    return true;
+}
+
+bool CaoZuoView::isOnLine(Vec2 point) const {
+    return std::ranges::any_of(
+        cutting().lines, [&](const CuttingLine& line) { return getIsClickNode(onBench(line.holder), point); });
+}
+
+bool CaoZuoView::takePen(const Touch& touch) {
+    if (!holdByMiddle(onBench("bi"), touch, "t_1tianmei/zhizuo/bi_t.png")) return false;
+    penTip_ = touch.location;
+    ParManager::getInstance().addNodeParticle("t_1tianmei/4huabi.plist", *getDropingView()).setPosition({3, 6});
+    for (const CuttingLine& line : cutting().lines) {
+        onBench(line.holder).run(repeatForever(fadeTo(0.3f, 100), fadeTo(0.3f, 255)));
+    }
+    return true;
+}
+
+void CaoZuoView::movePen(const Touch& touch) {
+    const Vec2 from = std::exchange(penTip_, drag::pointOfCopy(*this, touch, kPenTip));
+    DrawManager& painter = DrawManager::getInstance();
+    for (const CuttingLine& line : cutting().lines) {
+        // The painter remembers one point only, and each line needs the whole way from there.
+        painter.onDrawBegan(from);
+        painter.drawImage(&linePicture(line), penTip_, line.guidePicture, line.drawnPicture, DRAWTYPE_COPY,
+                          kBrushRadius, true);
+    }
+    for (Node& checkpoint : onBench(cutting().checkpoints).children()) {
+        if (getIsClickNodeRect(checkpoint, penTip_, kCheckpointReach)) checkpoint.setOpacity(255);
+    }
+    if (isOnLine(penTip_)) SoundManager::getInstance().playTimeEffect("shua.mp3", 0.3f);
+}
+
+void CaoZuoView::liftPen() {
+    for (const CuttingLine& line : cutting().lines) {
+        onBench(line.holder).stopActions();
+        onBench(line.holder).setOpacity(255);
+    }
+    DrawManager::getInstance().onDrawEnd();
+
+    const auto isReached = [](const Node& checkpoint) { return checkpoint.opacity() == 255; };
+    if (!std::ranges::all_of(onBench(cutting().checkpoints).children(), isReached)) return;
+    for (const CuttingLine& line : cutting().lines) {
+        linePicture(line).setPicture(line.drawnPicture);
+    }
+    HeadManager::getInstance().removeMoveHead();
+    changeStep(nextStep());
+}
+
+void CaoZuoView::moveScissors(const Touch& touch) {
+    if (!isOnLine(drag::pointOfCopy(*this, touch, kScissorsTip))) return;
+    HeadManager::getInstance().removeMoveHead();
+    drag::useUp(*this);
+    changeStep(nextStep());
+}
+
+void CaoZuoView::moveCutCloth(const Touch& touch) {
+    Node& piece = onMannequin(phase() == Phase::backPiece ? "jianhao_hou" : "jianhao_qian");
+    if (!getIsClickNode(piece, touch.location)) return;
+    drag::useUp(*this);
+    piece.setOpacity(255);
+    ParManager::getInstance().addHuanZhuangParticle(piece, true);
+}
+
+}  // namespace boutique

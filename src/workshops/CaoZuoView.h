@@ -1,0 +1,96 @@
+#pragma once
+
+#include "framework/views/StepView.h"
+#include "workshops/WorkshopRecipe.h"
+
+namespace boutique {
+
+/// The base of the workshops. The player chooses a fabric, draws and cuts it twice, puts the pieces on the
+/// mannequin, and then makes and chooses each decoration.
+class CaoZuoView : public StepView {
+public:
+    /// The steps of every workshop come in this order, from the first step of a cutting on.
+    enum class Phase {
+        choice,
+        pen,
+        scissors,
+        cut,
+        piecesAway,
+        cutCount,
+        mannequin,
+        backPiece,
+        frontPiece,
+        garmentShow,
+        garmentTap,
+        decorations,  ///< two steps for each of them, and then the end
+    };
+
+    /// How often the dress has been cut.
+    int cutCount = 0;
+
+    explicit CaoZuoView(const WorkshopRecipe& recipe) : recipe_(recipe) {}
+
+    /// The cloth that the current step belongs to.
+    [[nodiscard]] virtual const Cutting& cutting() const { return recipe_.dress; }
+    [[nodiscard]] Phase phase() const { return static_cast<Phase>(currentStep - cutting().firstStep); }
+    [[nodiscard]] Node& onBench(std::string_view name) const { return ui().child("zhizuo").child(name); }
+    [[nodiscard]] Sprite& onMannequin(std::string_view name) const {
+        return ui().child("rentai").sprite(name);
+    }
+
+    void addList(CAOZUO_LIST list) { caoZuoListView->addList(list); }
+    /// Goes on from a list step; does nothing at any other.
+    void confirmList();
+
+protected:
+    /// Adds the list. A workshop calls it after `buildScene`.
+    void onRun() override;
+    void onExit() override;
+    void decodeStep() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    void buildScene(GAME_STEP firstStep);
+    void hideLinesAndPieces(const Cutting& cloth);
+    static void wipeLines(const Cutting& cloth);
+
+    /// The dress-change effect that a decoration appears with.
+    enum class Sparkle { full, brief };
+    /// Shows a decoration on the mannequin: faintly, until it has been chosen.
+    void showDecoration(const MannequinPart& part, bool chosen, Sparkle sparkle = Sparkle::full);
+    [[nodiscard]] static int decorationOpacity(bool chosen) { return chosen ? 255 : 155; }
+
+    CaoZuoListView* caoZuoListView = nullptr;
+
+private:
+    [[nodiscard]] GAME_STEP nextStep() const { return static_cast<GAME_STEP>(currentStep + 1); }
+    /// Counts the steps from the first decoration's popup; negative before it.
+    [[nodiscard]] int decorationStep() const;
+    [[nodiscard]] Sprite& linePicture(const CuttingLine& line) const;
+    [[nodiscard]] bool isOnLine(Vec2 point) const;
+    Sprite& dress(const MannequinPart& part);
+
+    void layOutLines();
+    void cutAlongLines();
+    void liftPieces();
+    void countCut();
+    void turnToMannequin();
+    void bringCutCloth();
+    void showGarment();
+    void decorate();
+
+    bool holdByMiddle(Node& node, const Touch& touch, const std::string& picture = {});
+    bool takePen(const Touch& touch);
+    void movePen(const Touch& touch);
+    void liftPen();
+    void moveScissors(const Touch& touch);
+    void moveCutCloth(const Touch& touch);
+
+    const WorkshopRecipe& recipe_;
+    /// Where the pen painted last, in the world.
+    Vec2 penTip_;
+    Vec2 cutClothHome_;
+};
+
+}  // namespace boutique

@@ -1,0 +1,68 @@
+#include "workshops/TianMeiView.h"
+
+#include "framework/effects/ParManager.h"
+#include "workshops/popups/BowPopups.h"
+#include "workshops/popups/FeedPopup.h"
+#include "workshops/popups/HemPopup.h"
+#include "workshops/popups/PleatPopup.h"
+
+namespace boutique {
+namespace {
+
+const WorkshopRecipe kSweet{
+    .backdropFile = "t_csb/1_bj.csb",
+    .sceneFile = "t_csb/1.csb",
+    .dress = {.firstStep = STEP_TIANMEI_BU_SELECT,
+              .cloth = "bu",
+              .checkpoints = "hit",
+              .lines = {{"xian", "t_1tianmei/zhizuo/t_bi_0.png", "t_1tianmei/zhizuo/t_bi_1.png", "jianhao",
+                         "t_1tianmei/zhizuo/t_caijian_"}},
+              .animation = "t_csb/1_jiandao_animate.csb",
+              .seconds = 1.5f},
+    .mannequin = {{"bu", "t_1tianmei/rentai/t_caijianqian_"},
+                  {"jianhao_qian", "t_1tianmei/rentai/t_caijianqian_"},
+                  {"jianhao_hou", "t_1tianmei/rentai/t_caijianhou_"},
+                  {"yifu", "t_1tianmei/rentai/t_buliao_"}},
+    .garment = {"yifu"},
+    .slots = {"jiandai", "hudiejie", "qunbai"},
+    .decorations = {{create<TianMeiZheZhouView>, CAOZUO_TIANMEI_ZHEZHOU},
+                    {create<TianMeiJianDaiView>, CAOZUO_TIANMEI_JIANDAI},
+                    {create<TianMeiHuDieJieView>, CAOZUO_TIANMEI_HUDIEJIE},
+                    {create<TianMeiQunBaiView>, CAOZUO_TIANMEI_QUNBAI}},
+};
+
+}  // namespace
+
+TianMeiView::TianMeiView() : CaoZuoView(kSweet) {}
+
+void TianMeiView::onRun() {
+    buildScene(STEP_TIANMEI_BU_SELECT);
+    hideChildren(ui().child("rentai/zhezhou"));
+    CaoZuoView::onRun();
+}
+
+void TianMeiView::addZheZhou(bool chosen) {
+    // The six variants lie ready in the scene file.
+    Node& slot = ui().child("rentai/zhezhou");
+    const int variant = DataManager::getInstance().getTianMeiZheZhou();
+    showOnlyTag(slot, variant);
+    if (Node* pleats = slot.findByTag(variant)) {
+        pleats->setOpacity(decorationOpacity(chosen));
+        ParManager::getInstance().addHuanZhuangParticle(pleats->firstChild(), true);
+    }
+}
+
+void TianMeiView::addJianDai(bool chosen) {
+    showDecoration({"jiandai", "t_1tianmei/rentai/t_jiandai_", &DataManager::getTianMeiJianDai}, chosen,
+                   Sparkle::brief);
+}
+
+void TianMeiView::addHuDieJie(bool chosen) {
+    showDecoration({"hudiejie", "t_1tianmei/rentai/t_hudie_", &DataManager::getTianMeiHuDieJi}, chosen);
+}
+
+void TianMeiView::addQunBai(bool chosen) {
+    showDecoration({"qunbai", "t_1tianmei/rentai/t_qunbai_", &DataManager::getTianMeiQunBai}, chosen);
+}
+
+}  // namespace boutique

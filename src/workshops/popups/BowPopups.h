@@ -1,0 +1,54 @@
+#pragma once
+
+#include "workshops/popups/WorkshopPopup.h"
+
+namespace boutique {
+
+/// The sweet bow: a strip, a bow piece and a knot are put on a cloth, in steps of the popup's own.
+class TianMeiHuDieJieView : public WorkshopPopup<StepView> {
+public:
+    TianMeiHuDieJieView() : WorkshopPopup("t_csb/1_hudiejie.csb", STEP_TIANMEI_HUDIEJIE_LIST) {}
+
+protected:
+    void onRun() override;
+    void decodeStep() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void showWholeBow();
+};
+
+/// The gothic roses: each child of "tool" goes into the child of "hua" that has its tag.
+class GeTeHuDieJieView : public WorkshopPopup<DropView> {
+public:
+    GeTeHuDieJieView() : WorkshopPopup("t_csb/2_hudiejie.csb", STEP_GETE_HUDIEJIE_LIST) {}
+
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void pinRose(Node& slot);
+};
+
+/// The classical bow: the strip "butiao" is laid down, then tied with the band "pijin".
+class GuDianHuDieJieView : public WorkshopPopup<DropView> {
+public:
+    GuDianHuDieJieView() : WorkshopPopup("t_csb/3_hudiejie.csb", STEP_GUDIAN_HUDIEJIE_LIST) {}
+
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void layStrip();
+    void tieBand();
+};
+
+}  // namespace boutique

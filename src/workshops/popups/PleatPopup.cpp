@@ -1,0 +1,75 @@
+#include "workshops/popups/PleatPopup.h"
+
+#include "framework/effects/EffectManager.h"
+#include "workshops/Dragging.h"
+
+namespace boutique {
+namespace {
+
+/// A mark blinks up to here only, for 255 means that it is sewn.
+constexpr int kUnsewn = 254;
+// Fractions of the needle's picture.
+constexpr Vec2 kNeedleGrip{0.62f, 0.79f};
+constexpr Vec2 kNeedlePoint{0, 1};
+
+}  // namespace
+
+void PleatPopup::onRun() {
+    WorkshopPopup::onRun();
+    part("zhezhou").setOpacity(1);
+    part("close").setVisible(false);
+    EffectManager::getInstance().addToolEffect(part("zhen"));
+    hideChildren(part("xian"));
+    showNextMark();
+}
+
+Node* PleatPopup::currentMark() const {
+    for (Node& mark : part("xian").children()) {
+        if (mark.isVisible() && mark.opacity() != 255) return &mark;
+    }
+    return nullptr;
+}
+
+void PleatPopup::showNextMark() {
+    for (Node& mark : part("xian").children()) {
+        if (mark.isVisible()) continue;
+        mark.setVisible(true);
+        mark.setOpacity(kUnsewn);
+        return mark.run(repeatForever(fadeTo(0.5f, 100), fadeTo(0.5f, kUnsewn)));
+    }
+}
+
+void PleatPopup::sew(Node& mark) {
+    mark.stopActions();
+    mark.setOpacity(255);
+    if (auto* stitch = dynamic_cast<Sprite*>(&mark)) stitch->setPicture(sewnStitch_);
+    ParManager::getInstance().addWanChengXiaoParticle(mark, true);
+    showNextMark();
+}
+
+bool PleatPopup::onTouchBegan(const Touch& touch) {
+    if (drag::pickUp(*this, part("zhen"), touch)) {
+        getDropingView()->setAnchor(kNeedleGrip);
+    } else {
+        pickClickNode({part("close")}, touch);
+    }
+    return true;
+}
+
+void PleatPopup::onTouchMoved(const Touch& touch) {
+    if (!drag::isCarrying(*this)) return;
+    Node* mark = currentMark();
+    if (getIsClickNode(mark, drag::pointOfCopy(*this, touch, kNeedlePoint))) sew(*mark);
+    onDropMove(touch);
+}
+
+void PleatPopup::onTouchEnded(const Touch& touch) {
+    if (getDropNode() && !currentMark()) {
+        part("zhen").setOpacity(0);
+        addEnd();
+    }
+    onDropEnd(touch);
+    if (isClickNode("close")) close();
+}
+
+}  // namespace boutique
