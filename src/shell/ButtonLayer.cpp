@@ -3,6 +3,7 @@
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/ParManager.h"
 #include "promotion/SDKManager.h"
+#include "promotion/games/NXAppHomeView.h"
 #include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"
 
@@ -85,6 +86,7 @@ void ButtonLayer::onRun() {
     }
     fanMenuPos = {cornerGap(*setOnItem).x, top - cornerGap(*setOnItem).y};
     fanMenu->setPosition(fanMenuPos);
+    zhuanNiuView = &emplace<NXAppZhuAnNiuView>();
 
     onSetOff(nullptr);
     SoundManager::getInstance().getSoundFlag() ? onMusicOn(nullptr) : onMusicOff(nullptr);
@@ -102,6 +104,11 @@ Vec2 ButtonLayer::cornerGap(const Node& button) {
 
 Vec2 ButtonLayer::fanPlace(int steps) const {
     return {0, -steps * (setOnItem->size().height + margin) * buttonScale()};
+}
+
+void ButtonLayer::placeMoreGames(int steps, Easing easing) {
+    zhuanNiuPos = fanMenuPos + fanPlace(steps + (mapItem->isVisible() ? 2 : 1)) - Vec2{0, 20};
+    restart(*zhuanNiuView, swing(zhuanNiuPos, -60, easing));
 }
 
 void ButtonLayer::changeScene() {
@@ -130,6 +137,8 @@ void ButtonLayer::onDropEndAction() {
 void ButtonLayer::slideAside(float distance) {
     restart(*fanMenu, moveTo(0.3f, fanMenuPos - Vec2{distance, 0}));
     restart(*nextMenu, moveTo(0.3f, {distance, 0}));
+    // A drag may begin while the button still swings, and must not leave it askew or half way.
+    restart(*zhuanNiuView, together(moveTo(0.3f, zhuanNiuPos - Vec2{distance, 0}), rotateTo(0.3f, 0)));
 }
 
 void ButtonLayer::onSetOn(Node*) {
@@ -146,6 +155,7 @@ void ButtonLayer::onSetOn(Node*) {
     fanOut(*saveItem, fanPlace(2));
     fanOut(*commonItem, fanPlace(3));
     fanOut(*mapItem, fanPlace(4));
+    placeMoreGames(3, ease::backOut);
 }
 
 void ButtonLayer::onSetOff(Node* sender) {
@@ -156,6 +166,7 @@ void ButtonLayer::onSetOff(Node* sender) {
         foldAway(*button);
     }
     fanIn(*mapItem, fanPlace(1));
+    placeMoreGames(0, ease::backIn);
 }
 
 void ButtonLayer::onHome(Node*) {

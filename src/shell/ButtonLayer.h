@@ -5,6 +5,8 @@
 
 namespace boutique {
 
+class NXAppZhuAnNiuView;
+
 /// The button bar: a settings button that opens a fan of further buttons, and the next button.
 class ButtonLayer : public Layer, public SingletonNode<ButtonLayer>, private TouchTarget {
 public:
@@ -36,10 +38,11 @@ public:
     MenuItem* musicOnItem = nullptr;   ///< shown while sound is on
     MenuItem* musicOffItem = nullptr;  ///< shown while sound is off
     MenuItem* nextItem = nullptr;
-    MenuItem* lastItem = nullptr;    ///< never shown
-    MenuItem* saveItem = nullptr;    ///< takes a screenshot
-    MenuItem* commonItem = nullptr;  ///< rates the game
-    MenuItem* mapItem = nullptr;     ///< leads to the hall
+    MenuItem* lastItem = nullptr;               ///< never shown
+    MenuItem* saveItem = nullptr;               ///< takes a screenshot
+    MenuItem* commonItem = nullptr;             ///< rates the game
+    MenuItem* mapItem = nullptr;                ///< leads to the hall
+    NXAppZhuAnNiuView* zhuanNiuView = nullptr;  ///< more games
 
 protected:
     void onEnter() override { listener_.emplace(*this, static_cast<TouchTarget&>(*this)); }
@@ -53,6 +56,8 @@ private:
     [[nodiscard]] static Vec2 cornerGap(const Node& button);
     /// The place of the fan's button `steps` below the settings button.
     [[nodiscard]] Vec2 fanPlace(int steps) const;
+    /// Sends the more-games button to its place under a fan that reaches `steps` down, the map button apart.
+    void placeMoreGames(int steps, Easing easing);
     void showMusicState();
     void slideAside(float distance);
 
@@ -64,6 +69,8 @@ private:
     Menu* fanMenu = nullptr;
     Menu* nextMenu = nullptr;
     Vec2 fanMenuPos;
+    /// Where the more-games button rests, or is on its way to.
+    Vec2 zhuanNiuPos;
     std::optional<TouchListener> listener_;
 };
 

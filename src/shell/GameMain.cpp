@@ -6,6 +6,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/ParticleSystem.h"
 #include "promotion/SDKManager.h"
+#include "promotion/client/NXAppManager.h"
+#include "promotion/client/Reports.h"
 #include "shell/ButtonLayer.h"
 #include "shell/Layers.h"
 #include "shell/LocalManager.h"
@@ -43,6 +45,8 @@ void GameMain::onRun() {
     }
     stage().runScene(create<Layer>());
     LocalManager::getInstance().readLocal();
+    NXAppManager::getInstance().onLoadAppHttp();
+    NXCheckManager::getInstance().onCheckHttp();
 
     Node& scene = stage().scene();
     scene.add(MainLayer::getInstance().shared_from_this());

@@ -13,8 +13,15 @@ public:
     [[nodiscard]] Node* getUINode() const { return view_.get(); }
     void setUINode(Node* view) { view_ = view; }
 
+protected:
+    void onEnter() override { keys_.emplace(std::bind_front(&MainLayer::onKeyReleased, this)); }
+
 private:
+    /// The back key opens the exit dialog.
+    void onKeyReleased(int keyCode);
+
     Weak<Node> view_;
+    std::optional<KeyListener> keys_;
 };
 
 /// Holds the popups that lie above the button bar. It takes no touch itself.

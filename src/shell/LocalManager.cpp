@@ -1,6 +1,7 @@
 #include "shell/LocalManager.h"
 
 #include "engine/files/Store.h"
+#include "promotion/client/NXADManager.h"
 #include "promotion/review/PingLunManager.h"
 #include "shell/SoundManager.h"
 #include "shell/extras/CollectionManager.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* kReviewCountKey = "pinglun_chuxianlevel";
 constexpr const char* kHasRatedKey = "pinglun_ispingfen";
+constexpr const char* kInstallIdKey = "nxad_mac_ip";
 constexpr const char* kSoundKey = "sound_flag";
 constexpr const char* kDailyTimeKey = "dailyTime";
 
@@ -46,6 +48,7 @@ void readExtras() {
 }  // namespace
 
 void LocalManager::readLocal() {
+    readLocal_NXAD();
     SoundManager::getInstance().setSoundFlag(store().getBool(kSoundKey, true));
     readExtras();
     PingLunManager::getInstance().setChuXianLevel(store().getInt(kReviewCountKey, 0));
@@ -55,6 +58,14 @@ void LocalManager::readLocal() {
 void LocalManager::writeLocal_PingFen() {
     store().set(kReviewCountKey, PingLunManager::getInstance().getChuXianLevel());
     store().set(kHasRatedKey, PingLunManager::getInstance().getIsPingFen());
+}
+
+void LocalManager::readLocal_NXAD() {
+    NXADManager::getInstance().setMac_Ip(store().getString(kInstallIdKey, ""));
+}
+
+void LocalManager::writeLocal_NXAD() {
+    store().set(kInstallIdKey, NXADManager::getInstance().getMac_Ip());
 }
 
 void LocalManager::writeLocal_Sound() {

@@ -12,6 +12,9 @@ public:
 
     /// The review prompt's counters.
     void writeLocal_PingFen();
+    /// The install id that the promotion server knows this installation by.
+    void readLocal_NXAD();
+    void writeLocal_NXAD();
     void writeLocal_Sound();
     void writeLocal_Collect();
     void writeLocal_Trophy();

@@ -5,6 +5,10 @@
 #include "framework/views/SUIView.h"
 #include "framework/views/SaveFaceView.h"
 #include "promotion/SDKManager.h"
+#include "promotion/client/Locales.h"
+#include "promotion/client/NXAppManager.h"
+#include "promotion/client/NXYinSiManager.h"
+#include "promotion/games/NXAppHomeView.h"
 #include "promotion/review/PingLunManager.h"
 #include "shell/ButtonLayer.h"
 #include "shell/DataManager.h"
@@ -14,6 +18,17 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+namespace {
+
+/// Drops what was fetched in the old locale; the views ask for it again.
+void changePromotionLocale(const char* locale) {
+    NXAppManager::getInstance().clearAppList();
+    NXYinSiManager::getInstance().text.clear();
+    NXAppManager::getInstance().locale = locale;
+    ButtonLayer::getInstance().zhuanNiuView->changeLanguage();
+}
+
+}  // namespace
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     SUIManager::getInstance().setSUIView_index(0);
@@ -66,6 +81,7 @@ void ScreenManager::cleanUp() {
 
     if (LanguageManager& language = LanguageManager::getInstance(); language.getIsXiuGai()) {
         language.setIsXiuGai(false);
+        changePromotionLocale(language.isChinese() ? promotion::kChineseLocale : promotion::kEnglishLocale);
     }
 }
 

@@ -18,6 +18,8 @@ Game::Game(const GameSetup& setup) : wallClock_(std::make_shared<std::time_t>(se
                       {"getCountry", "US"},
                       {"getBannerHeight", std::to_string(setup.banner)}};
 
+    promotion::settings() = setup.promotion;
+
     boutiqueAppInit();
     const bool launched =
         setUpPlatform({.assetFolder = assetFolderOfExecutable(),

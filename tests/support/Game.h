@@ -3,6 +3,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "promotion/client/Protocol.h"
 #include "shell/ScreenManager.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingHost.h"
@@ -27,6 +28,8 @@ struct GameSetup {
     std::time_t startTime = 1;
     /// Without one, nothing is stored.
     std::string storeFile;
+    /// In place of the build's settings, so that no test reaches a real server. See PromotionServer.
+    promotion::Settings promotion{.appCode = "T1234567", .packageId = "org.example.tested"};
 };
 
 /// The real game in a window that needs no display, on a clock that moves only when told to.

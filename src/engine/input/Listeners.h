@@ -16,7 +16,7 @@ public:
     /// The priority of a listener that is asked where its node is drawn, topmost first.
     static constexpr int kByDrawingOrder = 0;
 
-    /// Negative priorities are asked before the drawing order, the lowest first.
+    /// Negative priorities are asked before the drawing order, the lowest first; among equals, the topmost.
     TouchListener(Node& node, TouchTarget& target, int priority = kByDrawingOrder);
     TouchListener(const TouchListener&) = delete;
     TouchListener& operator=(const TouchListener&) = delete;

@@ -7,7 +7,7 @@
 namespace boutique {
 
 // Who is asked for a touch before the views in their drawing order, first to last.
-constexpr int kPromotionPopupPriority = -1002;  ///< less 1 for each popup before it
+constexpr int kPromotionPopupPriority = -1002;
 constexpr int kScreenshotPriority = -1001;
 constexpr int kDragGuardPriority = -1000;
 constexpr int kPopupPriority = -3;  ///< less 1 for each popup before it

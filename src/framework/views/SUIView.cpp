@@ -18,7 +18,10 @@ void SUIView::onEnter() {
 }
 
 void SUIADView::onEnter() {
-    adTouchListener.emplace(*this, *this, kPromotionPopupPriority - countPopup());
+    // These outlast a scene change, which resets the count. So they share one priority, and the topmost goes
+    // first.
+    countPopup();
+    adTouchListener.emplace(*this, *this, kPromotionPopupPriority);
 }
 
 }  // namespace boutique

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "promotion/games/NXAppDiTuView.h"
 #include "promotion/review/PingLunManager.h"
 #include "promotion/review/PingLunView.h"
 #include "scenes/SpeechBubble.h"
@@ -22,6 +23,7 @@ void DaTingView::onRun() {
         changeStep(STEP_DATING_GUKE_COME);
         addPingLun();
     });
+    ui().emplace<NXAppDiTuView>().setPosition({340, 900});
 }
 
 void DaTingView::addPingLun() {

@@ -2,6 +2,9 @@
 
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/ParManager.h"
+#include "promotion/games/NXAppHomeView.h"
+#include "promotion/privacy/YinSiZhengCeView.h"
+#include "promotion/review/RateUsView.h"
 #include "shell/LanguageViews.h"
 #include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"
@@ -16,6 +19,9 @@ constexpr const char* kSceneFile = "t_csb/kaichang.csb";
 void HomeView::onRun() {
     loadBackdrop("t_csb/kaichang_bj.csb");
     loadUI(kSceneFile, ALIGN_CENTER, SCALE_SMALL);
+    emplace<NXAppHomeView>();
+    emplace<RateUsView>();
+    emplace<YinSiZhengCeShuPingView>();
     emplace<LanguagePaoPaoView>();
     runAfter(1.5f, [this] { addStartAction(); });
 }

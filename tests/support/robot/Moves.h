@@ -6,6 +6,7 @@ namespace boutique {
 
 // Each of these answers whatever of its kind lies over the scene. False when there is nothing.
 
+bool closePromotionPopup(Robot& robot);
 bool watchVideo(Robot& robot);
 bool answerVideoFailure(Robot& robot);
 bool answerReviewPrompt(Robot& robot);

@@ -1,8 +1,24 @@
+#include "promotion/games/NXAppTuiChuView.h"
+#include "promotion/games/NXAppView.h"
 #include "promotion/locks/RewardVideoViews.h"
 #include "promotion/review/PingLunView.h"
 #include "support/robot/Moves.h"
 
 namespace boutique {
+
+bool closePromotionPopup(Robot& robot) {
+    const Node* wayOut = nullptr;
+    // The last one found is the topmost.
+    for (Node& each : stage().scene().children()) {
+        if (dynamic_cast<NXAppView*>(&each)) wayOut = &each.child("fanhui/fanhui");
+        if (auto* dialog = dynamic_cast<NXAppTuiChuView*>(&each))
+            wayOut = &dialog->ui().child("tuichu/close");
+    }
+    if (!wayOut) return false;
+    robot.game.tap(*wayOut);
+    robot.game.wait(0.4f);
+    return true;
+}
 
 bool watchVideo(Robot& robot) {
     if (!Game::find<RewardVideoLoadingView>()) return false;

@@ -15,7 +15,8 @@ namespace {
 
 /// Topmost first.
 constexpr bool (*kInterruptions[])(Robot&) = {
-    answerVideoFailure, watchVideo, answerReviewPrompt, answerLanguageChooser, closeSettingsFan,
+    closePromotionPopup, answerVideoFailure,    watchVideo,
+    answerReviewPrompt,  answerLanguageChooser, closeSettingsFan,
 };
 
 const std::map<CURRENTSCENE, void (*)(Robot&)> kSceneMoves = {

@@ -1,0 +1,33 @@
+#include "promotion/adverts/NXADAppView.h"
+
+namespace boutique {
+
+void NXADAppView::onRun() {
+    loadUI(promotion::asset("nxad_chaye_app.csb"), ALIGN_CENTER_BOTTOM, SCALE_SMALL, kShortDesignSize);
+    if (promotion::isChinese()) strip().setPicture(promotion::asset("gengduo_z.png"));
+    risenPlace_ = strip().position();
+    addApp(strip(), true, 0);
+}
+
+void NXADAppView::addComeAction() {
+    strip().setPosition(risenPlace_);
+    promotion::slideIn(*this, strip(), sunkPlace());
+}
+
+void NXADAppView::addExitAction() {
+    setOpacity(254);
+    strip().run(moveTo(promotion::kSlideSeconds, sunkPlace()));
+}
+
+bool NXADAppView::onTouchBegan(const Touch& touch) {
+    setClickNode(nullptr);
+    return !promotion::isStanding(*this) || pickButtonOrSlot({}, strip(), touch);
+}
+
+void NXADAppView::onTouchEnded(const Touch&) {
+    if (!getClickNode()) return;
+    promotion::playTap();
+    openApp(*getClickNode());
+}
+
+}  // namespace boutique

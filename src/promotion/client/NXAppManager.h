@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "promotion/client/Protocol.h"
+
+namespace boutique {
+
+/// One of the maker's other games.
+struct NXAPP_TYPE {
+    int app_id = 0;  ///< its place in the server's list, from 1
+    std::string app_name;
+    std::string app_url;    ///< the link that a tap opens
+    std::string app_image;  ///< the icon's address
+    std::string app_bag;    ///< its package id
+    TexturePtr app_png;     ///< null until it is downloaded
+};
+
+/// The list of the maker's other games. Views poll it, and ask for what is missing.
+class NXAppManager : public Singleton<NXAppManager> {
+public:
+    std::vector<NXAPP_TYPE> apps;
+    /// No request for the list is under way.
+    bool loaded = true;
+    /// What `getCountry` answers; empty until it is first asked, or the player chooses a language.
+    std::string locale;
+
+    /// The locale of the player's language, which lists and texts are asked for in.
+    [[nodiscard]] const std::string& getCountry();
+
+    /// An empty record for an unknown id.
+    [[nodiscard]] NXAPP_TYPE getApp(int id) const;
+    /// Opens the game's link.
+    void clickApp(int id) const;
+    void clearAppList();
+
+    void onLoadAppHttp();
+    /// Downloads the game's icon, unless a download is running: the view asks again later.
+    void onDownAppHttp(int id);
+    /// Reports that the more-games page was opened.
+    void onClickAppHttp();
+
+private:
+    void onResponseCallback_Load(const HttpResponse& response);
+    void onResponseCallback_Down(const std::string& address, const HttpResponse& response);
+    static void onResponseCallback_Click(const HttpResponse&) {}
+    void waitInLine(int id);
+    /// Whose icon to download when game `id` asks.
+    [[nodiscard]] int takeTurn(int id);
+
+    bool downloading = false;
+    /// The games whose icons have failed, and those that asked in vain, longest ago first.
+    std::set<int> failed;
+    std::deque<int> waiting;
+};
+
+}  // namespace boutique

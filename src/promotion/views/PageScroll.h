@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/widgets/ScrollView.h"
+#include "shell/Design.h"
+
+namespace boutique {
+
+/// The scrolling area of a full-screen page. It stands on the window's bottom edge, and is as wide as the
+/// window.
+class PageScroll : public ScrollView {
+public:
+    /// `content` is a layout that is aligned to the window's top. It hangs from the top of this area instead.
+    PageScroll(float height, NodePtr content);
+
+    /// Makes `length` units of the content reachable, and shows their top.
+    void openAtTop(float length);
+
+private:
+    Node& content_;
+    /// The content's y, less the height of what it hangs in.
+    float belowTop_;
+};
+
+}  // namespace boutique
