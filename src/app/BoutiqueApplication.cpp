@@ -27,7 +27,7 @@ SurfaceAttributes BoutiqueApplication::surfaceAttributes() const {
 
 bool BoutiqueApplication::onLaunch() {
     if (!Window::current() &&
-        !Window::open({.title = "BoutiqueBloomDays", .stageSize = kDesignSize, .icon = "icon.png"})) {
+        !Window::open({.title = kWindowTitle, .stageSize = kDesignSize, .icon = "icon.png"})) {
         return false;
     }
     stage().setFrameInterval(toDuration(1.0 / 60));

@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+constexpr const char* kWindowTitle = "BoutiqueBloomDays";
+
 /// The app-init hook: installs the game as the process's application. A host calls it first of all.
 void boutiqueAppInit();
 
