@@ -1,8 +1,11 @@
 #include "app/Scenes.h"
 
 #include "scenes/hairwash/XiFaView.h"
-#include "scenes/hall/DaTingView.h"
 #include "scenes/makeup/HuaZhuangView.h"
+#include "scenes/checkout/JieZhangView.h"
+#include "scenes/dressup/ZhuangBanView.h"
+#include "scenes/hall/DaTingView.h"
+#include "scenes/scoring/PingFenView.h"
 #include "scenes/title/HomeView.h"
 #include "shell/LogoView.h"
 #include "workshops/GeTeView.h"
@@ -19,6 +22,9 @@ SceneTable allScenes() {
 {SCENE_GUDIAN, {create<GuDianView>}},
 {SCENE_XIFA, {create<XiFaView>}},
         {SCENE_HUAZHUANG, {create<HuaZhuangView>}},
+        {SCENE_ZHUANGBAN, {create<ZhuangBanView>}},
+        {SCENE_PINGFEN, {create<PingFenView>, [](Node& view) { static_cast<PingFenView&>(view).addNext(); }}},
+        {SCENE_JIEZHANG, {create<JieZhangView>}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "framework/effects/ParManager.h"
 #include "promotion/SDKManager.h"
 #include "promotion/games/NXAppHomeView.h"
+#include "shell/PrintScreenView.h"
 #include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"
 
@@ -206,6 +207,7 @@ void ButtonLayer::onMusicOn(Node* sender) {
 
 void ButtonLayer::onSave(Node*) {
     SDKManager::getInstance().hideBanner();
+    PrintScreenView::open();
     playClick();
     bounce(*saveItem);
 }

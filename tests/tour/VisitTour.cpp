@@ -67,7 +67,7 @@ void tourVisit(Game& game, Album& album, const Options& options) {
     robot.playTo(STEP_DATING_DUIHUA_HELLO);
     game.wait(1);
     showSettingsFan(game, album);
-    robot.playTo(SCENE_XIFA);
+    robot.finishVisit();
     game.wait(1);
 }
 

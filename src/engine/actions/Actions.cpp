@@ -128,6 +128,11 @@ Vec2 splinePoint(const std::vector<Vec2>& points, float fraction) {
            arriving * (t * t * (1 - t));
 }
 
+/// How far a hop has lifted its node.
+Vec2 hop(float height, float t) {
+    return {0, 4 * height * t * (1 - t)};
+}
+
 }  // namespace
 
 Action tween(float seconds, std::function<TweenFrame(Node&)> begin, Easing easing) {
@@ -187,7 +192,15 @@ Action fadeTo(float seconds, int opacity) {
 Action jump(float seconds, float height) {
     return tween(seconds, [height](Node& node) {
         return [&node, height, from = node.position()](float t) {
-            node.setPosition(from + Vec2{0, 4 * height * t * (1 - t)});
+            node.setPosition(from + hop(height, t));
+        };
+    });
+}
+
+Action jumpTo(float seconds, Vec2 position, float height) {
+    return tween(seconds, [position, height](Node& node) {
+        return [&node, position, height, from = node.position()](float t) {
+            node.setPosition(lerp(from, position, t) + hop(height, t));
         };
     });
 }

@@ -21,6 +21,8 @@ namespace engine {
 [[nodiscard]] Action fadeTo(float seconds, int opacity);
 /// One hop that lands where it began.
 [[nodiscard]] Action jump(float seconds, float height);
+/// One hop that lands somewhere else. A negative height dips.
+[[nodiscard]] Action jumpTo(float seconds, Vec2 position, float height);
 /// Along a cardinal spline of tension 0, with the same time between any two neighbouring points.
 [[nodiscard]] Action moveThrough(float seconds, std::vector<Vec2> points);
 

@@ -53,6 +53,25 @@ void SaveFaceView::addSaveFace() {
     saved->setScale({face.size().width / saved->size().width, face.size().height / saved->size().height});
 }
 
+void SaveFaceView::dressCustomer() {
+    wear("face", kFullLength + "tou_", choices().getGuKe());
+    wear("shenti", kFullLength + "st_", choices().getGuKe());
+    addSaveFace();
+    addZhuangBanYiFu();
+    addZhuangBanPiJian();
+    addZhuangBanChenShan();
+    addZhuangBanZheZhou();
+    addZhuangBanQunBai();
+    addZhuangBanHuDieJie();
+    addZhuangBanTouFa(false);
+    addZhuangBanTouShi(false);
+    addZhuangBanShouTao(false);
+    addZhuangBanErHuan(false);
+    addZhuangBanXiangLian(false);
+    addZhuangBanXieZi(false);
+    addZhuangBanWaZi(false);
+}
+
 Sprite& SaveFaceView::wear(const std::string& layer, const std::string& family, int number) {
     Sprite& sprite = ui().sprite("ren/" + layer);
     sprite.setPicture(numberedPicture(family, number));

@@ -35,6 +35,10 @@ public:
     void addZhuangBanWaZi(bool withEffect);       ///< socks
     void addZhuangBanXieZi(bool withEffect);      ///< shoes
 
+protected:
+    /// Shows her at full length, with her painted face and all that was chosen but the hand-held item.
+    void dressCustomer();
+
 private:
     /// Gives a layer of the figure picture `number` of a family.
     Sprite& wear(const std::string& layer, const std::string& family, int number);

@@ -73,12 +73,13 @@ protected:
 
     /// Of all groups, in child order.
     [[nodiscard]] NodeList tools() const;
+    /// The tool that a touch at this world point picks, or null.
+    [[nodiscard]] Node* toolAt(Vec2 point) const;
 
     Vec2 touchStart;
     std::string openBox;
 
 private:
-    [[nodiscard]] Node* toolAt(Vec2 point) const;
     void tryToDrag(const Touch& touch);
     [[nodiscard]] bool isRecordOf(const TOOLPOSITION& record, const Node& tool) const;
 

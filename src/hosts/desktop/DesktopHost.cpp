@@ -1,7 +1,6 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include "hosts/desktop/PretendVideo.h"
-#include "hosts/desktop/UserEnvironment.h"
 #include "promotion/SDKManager.h"
 
 namespace boutique {
@@ -18,6 +17,8 @@ std::optional<std::string> DesktopHost::call(const HostMethod& method, const std
     if (method.name == "getCountry") return userLocale().country;
     if (method.name == "getBannerHeight") return "0";
     if (method.name == "showRewardVideo") playPretendVideo();
+    if (method.name == "getSDPictures") return album_.newFile();
+    if (method.name == "sendEmailPrintScreen") album_.mailLastFile();
     return "";
 }
 

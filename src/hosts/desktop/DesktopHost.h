@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/platform/Host.h"
+#include "hosts/desktop/PhotoAlbum.h"
+#include "hosts/desktop/UserEnvironment.h"
 
 namespace boutique {
 
@@ -11,6 +13,9 @@ public:
     void onLaunched();
 
     std::optional<std::string> call(const engine::HostMethod& method, const std::string& argument) override;
+
+private:
+    PhotoAlbum album_{userPicturesFolder()};
 };
 
 }  // namespace boutique

@@ -1,6 +1,9 @@
 #include "hosts/desktop/UserEnvironment.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 
 namespace boutique {
 namespace {
@@ -32,6 +35,25 @@ std::string userStoreFile() {
         folder = variable("HOME") + "/.local/share";
     }
     return folder + "/BoutiqueBloomDays/settings.json";
+}
+
+std::string userPicturesFolder() {
+    const std::string home = variable("HOME");
+    if (!home.starts_with('/')) return "";
+    const std::string config = variable("XDG_CONFIG_HOME");
+    std::ifstream folders((config.starts_with('/') ? config : home + "/.config") + "/user-dirs.dirs");
+
+    // XDG_PICTURES_DIR="$HOME/Bilder", or an absolute path
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+    constexpr std::string_view kHome = "$HOME";
+    for (std::string line; std::getline(folders, line);) {
+        if (!line.starts_with(kKey)) continue;
+        std::string folder;
+        std::istringstream(line.substr(kKey.size())) >> std::quoted(folder);
+        if (folder.starts_with(kHome)) return home + folder.substr(kHome.size());
+        if (folder.starts_with('/')) return folder;
+    }
+    return home + "/Pictures";
 }
 
 }  // namespace boutique

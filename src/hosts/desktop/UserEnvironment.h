@@ -17,4 +17,7 @@ struct Locale {
 /// The store's file in the user's data folder; "" for a user without a home.
 [[nodiscard]] std::string userStoreFile();
 
+/// The folder that the user's desktop keeps pictures in, which need not exist; "" for a user without a home.
+[[nodiscard]] std::string userPicturesFolder();
+
 }  // namespace boutique

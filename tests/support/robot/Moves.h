@@ -10,6 +10,7 @@ bool closePromotionPopup(Robot& robot);
 bool watchVideo(Robot& robot);
 bool answerVideoFailure(Robot& robot);
 bool answerReviewPrompt(Robot& robot);
+bool closeScreenshotPanel(Robot& robot);
 bool closeSettingsFan(Robot& robot);
 bool answerLanguageChooser(Robot& robot);
 
@@ -20,5 +21,8 @@ void playHall(Robot& robot);
 void playWorkshop(Robot& robot);
 void playHairWash(Robot& robot);
 void playMakeUp(Robot& robot);
+void playDressUp(Robot& robot);
+void playScoring(Robot& robot);
+void playCheckout(Robot& robot);
 
 }  // namespace boutique

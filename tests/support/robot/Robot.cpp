@@ -15,8 +15,7 @@ namespace {
 
 /// Topmost first.
 constexpr bool (*kInterruptions[])(Robot&) = {
-    closePromotionPopup, answerVideoFailure,    watchVideo,
-    answerReviewPrompt,  answerLanguageChooser, closeSettingsFan,
+    closePromotionPopup, closeScreenshotPanel, answerVideoFailure, watchVideo, answerReviewPrompt, answerLanguageChooser, closeSettingsFan,
 };
 
 const std::map<CURRENTSCENE, void (*)(Robot&)> kSceneMoves = {
@@ -27,6 +26,9 @@ const std::map<CURRENTSCENE, void (*)(Robot&)> kSceneMoves = {
     {SCENE_GUDIAN, playWorkshop},
     {SCENE_XIFA, playHairWash},
     {SCENE_HUAZHUANG, playMakeUp},
+    {SCENE_ZHUANGBAN, playDressUp},
+    {SCENE_PINGFEN, playScoring},
+    {SCENE_JIEZHANG, playCheckout},
 };
 
 /// By CURRENTSCENE.

@@ -1,0 +1,23 @@
+#include "hosts/desktop/PhotoAlbum.h"
+
+#include "hosts/desktop/Launcher.h"
+
+namespace boutique {
+
+namespace fs = std::filesystem;
+
+std::string PhotoAlbum::newFile() {
+    std::error_code failure;
+    fs::create_directories(folder_, failure);
+    if (failure) return "";
+    for (int number = 1;; ++number) {
+        const fs::path file = folder_ / ("BoutiqueBloomDays-" + std::to_string(number) + ".png");
+        if (!fs::exists(fs::symlink_status(file, failure))) return lastFile_ = file;
+    }
+}
+
+void PhotoAlbum::mailLastFile() const {
+    if (!lastFile_.empty()) launch("xdg-email", {"--attach", lastFile_});
+}
+
+}  // namespace boutique

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace boutique {
+
+/// The folder that the player's screenshots go to.
+class PhotoAlbum {
+public:
+    explicit PhotoAlbum(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    /// Names a file that does not exist yet; "" when the folder cannot be made.
+    [[nodiscard]] std::string newFile();
+    /// Hands the file that was named last to the user's mail program, if there is one.
+    void mailLastFile() const;
+
+private:
+    std::filesystem::path folder_;
+    std::string lastFile_;
+};
+
+}  // namespace boutique

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/views/BaseView.h"
+
+namespace boutique {
+
+/// The overlay that turns the score into one to five stars, and leads on to the checkout.
+class PingFenEndView : public BaseView {
+protected:
+    void onRun() override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    /// Lets the earned stars fly.
+    void addFen();
+    void launch(Node& star);
+    void settle(Node& star);
+    void cheer();
+};
+
+}  // namespace boutique

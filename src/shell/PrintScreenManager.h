@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/RenderTexture.h"
+#include "shell/Design.h"
+
+namespace boutique {
+
+/// Captures the scene, writes the capture to the file that the host names, and has the host pass it on.
+class PrintScreenManager : public Singleton<PrintScreenManager> {
+public:
+    enum SaveMode { kToAlbum = 1, kByMail };
+
+    SaveMode saveMode = kToAlbum;
+
+    /// Captures the scene alone, without bar, popups or effects. Every capture goes into the same texture.
+    std::shared_ptr<RenderTexture> printScreen();
+
+    /// Writes the capture unless that has been done, and a moment later calls `savePrintScreening`.
+    /// The host hears nothing of a picture that could not be written.
+    void beginSavePrintScreen();
+    /// Asks the host to do with the file what `saveMode` says.
+    void savePrintScreening();
+
+    void savePrintScreen();
+    void sendEmailPrintScreen();
+
+private:
+    [[nodiscard]] bool writeCapture() const;
+
+    std::shared_ptr<RenderTexture> renderTexture;
+    /// The current capture is in its file.
+    bool saved = false;
+};
+
+}  // namespace boutique

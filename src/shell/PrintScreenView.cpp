@@ -1,0 +1,76 @@
+#include "shell/PrintScreenView.h"
+
+#include "framework/effects/EffectManager.h"
+#include "promotion/SDKManager.h"
+#include "shell/Layers.h"
+#include "shell/PrintScreenManager.h"
+#include "shell/SoundManager.h"
+
+namespace boutique {
+
+void PrintScreenView::open() {
+    constexpr const char* kName = "print_screen_panel";
+    UiLayer::getInstance().removeChild(kName);
+    UiLayer::getInstance().emplace<PrintScreenView>().setName(kName);
+}
+
+void PrintScreenView::onRun() {
+    EffectManager::getInstance().addPrintScreen();
+    // Hints and particles would lie over the panel; they go once the flash is over.
+    runAfter(0.2f, [] { EffectLayer::getInstance().setVisible(false); });
+    SoundManager::getInstance().playEffect("printscreen/xiangji.mp3");
+
+    add(coveringWindow("printscreen/printscreen_alpha_bg.png", kShortDesignSize));
+    loadUI("printscreen/printscreen.csb", ALIGN_CENTER, SCALE_FULL, kShortDesignSize);
+    frameCapture();
+    keepButtonsInShape();
+}
+
+void PrintScreenView::frameCapture() {
+    Node& holder = ui().child("png");
+    Node& capture = holder.add(PrintScreenManager::getInstance().printScreen());
+    capture.setName("print_screen");
+    capture.setPosition(holder.size().center());
+    const Size frame = ui().child("core").box().size;
+    capture.setScale({frame.width / windowSize().width, frame.height / windowSize().height});
+}
+
+NodeList PrintScreenView::buttons() const {
+    return {ui().child("close"), ui().child("email"), ui().child("photo")};
+}
+
+void PrintScreenView::keepButtonsInShape() {
+    const Vec2 stretch = ui().scale();
+    const float smaller = std::min(stretch.x, stretch.y);
+    for (Node& button : buttons()) {
+        button.setScale({smaller / stretch.x, smaller / stretch.y});
+    }
+}
+
+void PrintScreenView::onExit() {
+    EffectLayer::getInstance().setVisible(true);
+    BaseView::onExit();
+}
+
+bool PrintScreenView::onTouchBegan(const Touch& touch) {
+    pickClickNode(buttons(), touch);
+    return true;
+}
+
+void PrintScreenView::onTouchEnded(const Touch&) {
+    if (!getClickNode()) return;
+    if (isClickNode("close")) return close();
+    SoundManager::getInstance().playClickToolDouDou();
+    PrintScreenManager& screenshots = PrintScreenManager::getInstance();
+    screenshots.saveMode = isClickNode("email") ? PrintScreenManager::kByMail : PrintScreenManager::kToAlbum;
+    screenshots.beginSavePrintScreen();
+}
+
+void PrintScreenView::close() {
+    clearEvent(true);
+    SoundManager::getInstance().playAddTool();
+    run(sequence(moveTo(0.5f, {windowSize().width, 0}), call([] { SDKManager::getInstance().showBanner(); }),
+                 removeSelf()));
+}
+
+}  // namespace boutique

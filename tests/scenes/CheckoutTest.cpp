@@ -1,0 +1,91 @@
+#include "scenes/checkout/JieZhangView.h"
+#include "shell/ButtonLayer.h"
+#include "shell/LanguageManager.h"
+#include "shell/Layers.h"
+#include "support/GameTest.h"
+
+namespace boutique {
+namespace {
+
+using testing::Contains;
+
+class CheckoutTest : public GameTest {
+protected:
+    static JieZhangView& view() { return Game::get<JieZhangView>(); }
+    static Node& node(const std::string& path) { return view().ui().child(path); }
+
+    static std::vector<std::string> texts(const std::string& prefix, int first, int last) {
+        std::vector<std::string> all;
+        for (int number = first; number <= last; ++number) {
+            all.push_back(LanguageManager::getInstance().getInfo(prefix + std::to_string(number)));
+        }
+        return all;
+    }
+
+    void playTo(GAME_STEP step) {
+        jumpTo(SCENE_JIEZHANG);
+        robot().playTo(step);
+    }
+};
+
+TEST_F(CheckoutTest, HerMoodAndThePriceFollowTheScore) {
+    for (const auto& [score, price] : {std::pair{0, 1}, {20, 2}, {69, 4}, {70, 4}, {79, 4}, {80, 5}, {100, 5}}) {
+        DataManager::getInstance().setFen(score);
+        playTo(STEP_JIEZHANG_END);
+        const bool isPleased = score >= 70;
+        EXPECT_THAT(isPleased ? texts("jiezhang1_", 1, 3) : texts("jiezhang1_", 4, 6),
+                    Contains(node("duihua/duihua2").firstChild<Label>().text()));
+        EXPECT_THAT(isPleased ? texts("jiezhang2_", 1, 2) : texts("jiezhang2_", 3, 4),
+                    Contains(node("duihua/duihua1").firstChild<Label>().text()));
+        for (const Node& tag : node("jiage").children()) {
+            EXPECT_EQ(tag.isVisible(), tag.tag() == price) << score;
+        }
+    }
+}
+
+TEST_F(CheckoutTest, DoubleTapsOnTheBubblesLeaveTheCoinsInTheirPlaces) {
+    playTo(STEP_JIEZHANG_DUIHUA_1);
+    const Node& coin = node("qian").firstChild();
+    const Vec2 place = coin.position();
+    for (const char* name : {"duihua/duihua2", "duihua/duihua1"}) {
+        game().wait(0.5f);
+        const Vec2 point = Game::centerOf(node(name));
+        game().tap(point);
+        game().tap(point);
+    }
+    game().wait(1);
+    EXPECT_EQ(audio().count("t_diannei/dianduihuakuang.mp3"), 2);
+    EXPECT_EQ(coin.position(), place);
+}
+
+TEST_F(CheckoutTest, AnyCoinThatHasLandedPaysAndTheHallFollowsWithoutACover) {
+    playTo(STEP_JIEZHANG_QIAN_SHOW);
+    const Node& coin = node("qian").children().back();
+    game().wait(0.5f);
+    game().tap(coin);
+    game().wait(1);
+    ASSERT_EQ(view().currentStep, STEP_JIEZHANG_QIAN_CLICK);
+    EXPECT_NE(EffectLayer::getInstance().find("click_head"), nullptr);
+
+    game().tap(coin);
+    EXPECT_EQ(EffectLayer::getInstance().find("click_head"), nullptr);
+    game().wait(2.9f);
+    EXPECT_EQ(Game::scene(), SCENE_JIEZHANG);
+    EXPECT_THAT(audio().loops, testing::IsEmpty());
+    game().wait(0.2f);
+    EXPECT_EQ(Game::scene(), SCENE_DATING);
+    EXPECT_FALSE(Game::isLoading());
+}
+
+TEST_F(CheckoutTest, HomeAtTheLastMomentStillLeadsHome) {
+    playTo(STEP_JIEZHANG_SHOUYINJI);
+    game().waitUntil("the end", [] { return view().currentStep == STEP_JIEZHANG_END; });
+    game().tap(*ButtonLayer::getInstance().setOnItem);
+    game().wait(1.7f);
+    game().tap(*ButtonLayer::getInstance().homeItem);
+    game().wait(3);
+    EXPECT_EQ(Game::scene(), SCENE_HOME);
+}
+
+}  // namespace
+}  // namespace boutique

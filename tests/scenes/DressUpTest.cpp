@@ -1,0 +1,93 @@
+#include "scenes/dressup/ZhuangBanView.h"
+#include "support/GameTest.h"
+#include "support/robot/Lists.h"
+
+namespace boutique {
+namespace {
+
+class DressUpTest : public GameTest {
+protected:
+    void SetUp() override { jumpTo(SCENE_ZHUANGBAN); }
+
+    static ZhuangBanView& view() { return Game::get<ZhuangBanView>(); }
+    static ZhuangBanListView& list() { return *view().zhuangBanListView; }
+    static Node& tool(const std::string& path) { return view().tray().ui().child("tool/" + path); }
+    static std::string worn(const std::string& layer) { return view().ui().sprite("ren/" + layer).picture(); }
+
+    void open(const std::string& name) {
+        game().tap(tool("tool1/" + name));
+        game().wait(1);
+    }
+    void pick(int item) {
+pickFromList(game(), list(), item);
+    }
+};
+
+TEST_F(DressUpTest, EachListDressesItsLayerAndItsClearIconUndoesThat) {
+    const struct {
+        const char* layer;
+        std::string family;
+        int cleared;
+    } lists[] = {{"shoutao", "shou_", 0}, {"shouchi", "zs_", 0}, {"toushi", "ts_", 0}, {"wazi", "wz_", 0}, {"xiezi", "x_", 1}};
+    for (const auto& [layer, family, cleared] : lists) {
+        open(layer);
+        pick(11);
+        EXPECT_EQ(worn(layer), numberedPicture("t_huanzhaung/ren/" + family, 11));
+        pick(0);
+        EXPECT_EQ(worn(layer), numberedPicture("t_huanzhaung/ren/" + family, cleared));
+    }
+}
+
+TEST_F(DressUpTest, TheNextCustomerComesWithoutAccessories) {
+    const auto accessories = [] {
+        return std::vector{worn("shoutao"), worn("shouchi"), worn("toushi"), worn("wazi"), worn("xiezi")};
+    };
+    const auto plain = accessories();
+    robot().playTo(SCENE_PINGFEN);
+    jumpTo(SCENE_ZHUANGBAN);
+    EXPECT_EQ(accessories(), plain);
+}
+
+TEST_F(DressUpTest, TheToolOfTheOpenListLeavesItAsItIs) {
+    open("wazi");
+    pick(11);
+    const auto icon = list().getIcons()[11];
+    const Vec2 place = Game::centerOf(*icon);
+
+    game().press(Game::centerOf(tool("tool1/wazi")));
+    game().wait(1);
+    game().release();
+    game().wait(1);
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_EQ(list().getIcons()[11], icon);
+    EXPECT_NEAR((Game::centerOf(*icon) - place).length(), 0, 1);
+}
+
+TEST_F(DressUpTest, ATouchElsewhereClosesTheListAndItsToolBringsItBackEvenOnItsWayOut) {
+    for (const float pause : {1.f, 0.2f}) {
+        open("wazi");
+        game().tap({200, 700});
+        game().wait(pause);
+        EXPECT_EQ(list().isVisible(), pause < 0.6f);
+        open("wazi");
+        EXPECT_TRUE(list().isVisible());
+        EXPECT_EQ(list().position(), Vec2{});
+    }
+}
+
+TEST_F(DressUpTest, OnlyTheLastToolRocksAndTheArrowsSlideTheRow) {
+    open("wazi");
+    open("xiezi");
+    EXPECT_EQ(tool("tool1/wazi").rotation(), 0);
+    EXPECT_TRUE(tool("tool1/xiezi").hasActions());
+
+    for (const auto& [arrow, height] : {std::pair{"tool2/xia", -200}, {"tool2/shang", 0}}) {
+        game().tap(tool(arrow));
+        game().wait(0.3f);
+        EXPECT_EQ(tool("tool1").position().y, height);
+        EXPECT_FALSE(tool(arrow).isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace boutique
