@@ -25,7 +25,7 @@ Game::Game(const GameSetup& setup) : wallClock_(std::make_shared<std::time_t>(se
         setUpPlatform({.assetFolder = assetFolderOfExecutable(),
                        .storeFile = setup.storeFile,
                        .host = host_,
-                       .audio = audio_,
+                       .audio = setup.audio ? setup.audio : audio_,
                        .wallClock = [clock = wallClock_] { return *clock; }}) &&
         Window::open({.stageSize = setup.window, .topInset = setup.notch, .offscreen = true}) &&
         Application::current().onLaunch();
@@ -37,8 +37,19 @@ Game::Game(const GameSetup& setup) : wallClock_(std::make_shared<std::time_t>(se
     }
 }
 
+void Game::timed(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    busyTime += std::chrono::steady_clock::now() - start;
+}
+
+void Game::send(const std::function<void(Input&)>& event) {
+    timed([&] { event(stage().input()); });
+    frame();
+}
+
 void Game::frame(Duration length) {
-    stage().advance(length);
+    timed([length] { stage().advance(length); });
     now_ += length;
     if (onFrame) onFrame();
 }
@@ -73,27 +84,25 @@ Vec2 Game::onScreen(Vec2 point) {
 }
 
 void Game::press(Vec2 point, TouchId finger) {
-    stage().input().press(finger, fingers_[finger] = onScreen(point));
-    frame();
+    send([&](Input& input) { input.press(finger, fingers_[finger] = onScreen(point)); });
 }
 
 void Game::moveTo(Vec2 point, int steps, TouchId finger) {
     const Vec2 from = fingers_[finger];
     for (int step = 1; step <= steps; ++step) {
-        stage().input().move(
-            finger, fingers_[finger] = onScreen(lerp(from, point, static_cast<float>(step) / steps)));
-        frame();
+        send([&](Input& input) {
+            input.move(finger,
+                       fingers_[finger] = onScreen(lerp(from, point, static_cast<float>(step) / steps)));
+        });
     }
 }
 
 void Game::release(TouchId finger) {
-    stage().input().release(finger, fingers_[finger]);
-    frame();
+    send([&](Input& input) { input.release(finger, fingers_[finger]); });
 }
 
 void Game::cancel(TouchId finger) {
-    stage().input().cancel(finger);
-    frame();
+    send([&](Input& input) { input.cancel(finger); });
 }
 
 void Game::tap(Vec2 point) {
@@ -108,8 +117,7 @@ void Game::drag(Vec2 from, Vec2 to, int steps) {
 }
 
 void Game::pressBackKey() {
-    stage().input().releaseKey(kBackKey);
-    frame();
+    send([&](Input& input) { input.releaseKey(kBackKey); });
 }
 
 bool Game::isLoading() {

@@ -28,6 +28,8 @@ struct GameSetup {
     std::time_t startTime = 1;
     /// Without one, nothing is stored.
     std::string storeFile;
+    /// What plays the sounds in place of `Game::audio()`.
+    std::shared_ptr<Audio> audio;
     /// In place of the build's settings, so that no test reaches a real server. See PromotionServer.
     promotion::Settings promotion{.appCode = "T1234567", .packageId = "org.example.tested"};
 };
@@ -96,8 +98,13 @@ public:
 
     /// Called after every frame.
     std::function<void()> onFrame;
+    /// Real time that the game has spent on touches and frames, without what its player spent.
+    std::chrono::nanoseconds busyTime{};
 
 private:
+    void timed(const std::function<void()>& work);
+    /// Hands the game an event, and lets a frame pass.
+    void send(const std::function<void(Input&)>& event);
     [[nodiscard]] static Vec2 onScreen(Vec2 point);
 
     std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();

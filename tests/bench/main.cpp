@@ -1,0 +1,119 @@
+// Measures the game over whole visits, and prints each figure beside its floor and its goal.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/Process.h"
+#include "bench/VisitMeter.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/platform/Window.h"
+#include "support/TemporaryFolder.h"
+#include "support/robot/Robot.h"
+
+namespace {
+
+using namespace boutique;
+
+constexpr int kTimedVisits = 3;
+constexpr int kAllVisits = 30;
+
+void printRow(const std::string& figure, const char* unit, double measured, std::optional<double> floor,
+              double goal) {
+    std::printf("%-62s %9.2f %9s %9.2f  %-5s %s\n", figure.c_str(), measured,
+                floor ? std::to_string(*floor).substr(0, 6).c_str() : "", goal, unit,
+                measured <= goal ? "" : "MISSED");
+    std::fflush(stdout);
+}
+
+/// The medians of several starts, each up to the first finished frame.
+ProcessCost launchCost(const std::string& program) {
+    const TemporaryFolder home;
+    Samples times;
+    Samples memory;
+    for (int start = 0; start < 21; ++start) {
+        const ProcessCost cost =
+            runProcess({program}, {"LD_PRELOAD=" FIRST_FRAME, "SDL_VIDEODRIVER=offscreen",
+                                   "XDG_DATA_HOME=" + home.path().string()});
+        times.push_back(cost.milliseconds);
+        memory.push_back(cost.peakMiB);
+    }
+    return {times.percentile(50), memory.percentile(50)};
+}
+
+void measureBaking() {
+    const TemporaryFolder out;
+    const auto bake = [&] {
+        return runProcess({BAKER, "bake", ASSET_SOURCES, out.path()}).milliseconds / 1000;
+    };
+    printRow("baking everything", "s", bake(), {}, 60);
+    printRow("baking when nothing has changed", "s", bake(), {}, 1);
+}
+
+void playVisit(Robot& robot, int number) {
+    robot.plan.style = static_cast<FENGGE>(number % 3 + 1);
+    robot.finishVisit();
+    // Until the confetti has settled and the checkout's nodes are gone.
+    robot.game.wait(5);
+}
+
+void printFrames(const VisitMeter& meter, double threeLayers) {
+    const auto heaviest = std::ranges::max_element(
+        meter.wholeFrames, {}, [](const auto& entry) { return entry.second.percentile(99); });
+    printRow("own work per frame, 99th percentile", "ms", meter.ownWork.percentile(99), {}, 1);
+    printRow("whole frame, 99th percentile, in scene " + std::to_string(heaviest->first), "ms",
+             heaviest->second.percentile(99), threeLayers, 3 * threeLayers);
+    printRow("longest uncovered frame: " + meter.longestFrame.where, "ms", meter.longestFrame.milliseconds,
+             threeLayers, 16.7);
+    printRow("building a scene: " + meter.longestBuild.where, "ms", meter.longestBuild.milliseconds, {}, 100);
+}
+
+void measureVisits(double emptyWindowMiB) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const auto mixer = std::make_shared<MixerAudio>();
+    Game game({.audio = mixer});
+    Robot robot(game);
+    const double threeLayers = measureThreeLayers().percentile(50);
+
+    int visit = 0;
+    {
+        VisitMeter meter(game);
+        game.onFrame = [&] { meter.drawFrame(); };
+        while (visit < kTimedVisits) {
+            playVisit(robot, ++visit);
+        }
+        printFrames(meter, threeLayers);
+    }
+    printRow("peak memory in a visit", "MiB", peakResidentMiB(), emptyWindowMiB, emptyWindowMiB + 50);
+
+    // From here on only memory counts, so a few frames a second will do.
+    game.onFrame = [frames = 0]() mutable {
+        if (++frames % 20 != 0) return;
+        Window::current()->drawStage();
+        Window::current()->present();
+    };
+    const double earlyMiB = residentMiB();
+    const int earlyNodes = Node::liveCount();
+    while (visit < kAllVisits) {
+        game.host().calls.clear();
+        playVisit(robot, ++visit);
+    }
+    printRow("memory after visit 30, against visit 3", "MiB", residentMiB(), earlyMiB, 1.02 * earlyMiB);
+    printRow("live nodes after visit 30, against visit 3", "nodes", Node::liveCount(), earlyNodes,
+             1.02 * earlyNodes);
+    mixer->close();
+}
+
+}  // namespace
+
+int main() try {
+    std::printf("%-62s %9s %9s %9s\n", "figure", "measured", "floor", "goal");
+    const ProcessCost emptyWindow = launchCost(EMPTY_WINDOW);
+    printRow("launch to first frame", "ms", launchCost(GAME).milliseconds, emptyWindow.milliseconds,
+             1.25 * emptyWindow.milliseconds);
+    measureBaking();
+    measureVisits(emptyWindow.peakMiB);
+    return 0;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "%s\n", failure.what());
+    return 1;
+}
