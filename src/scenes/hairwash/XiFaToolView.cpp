@@ -43,40 +43,30 @@ struct Task {
     std::optional<Treatment> sideEffect = {};
 };
 
+constexpr Jet kWater{"particle/huazhuang/pentou.plist", {90, 140}, 0, "pentou.mp3"};
+constexpr Jet kWarmAir{"particle/huazhuang/chuifengji.plist", {17, 109}, -120, "chuifengji.mp3"};
+
 constexpr Tool kCream{"xiufagao", "t_huazhuang/xihu/jxiufu.png", true, {-0.11f, -0.36f}};
 constexpr Tool kShampoo{"xifashui", "t_huazhuang/xihu/shou.png", false, {-0.3f, 0.3f}};
 constexpr Tool kSerum{"hufasu", "t_huazhuang/xihu/shou.png", false, {-0.3f, 0.3f}};
-constexpr Tool kShower{
-    "pentou", "", true, {0.13f, 0.26f}, Jet{"particle/huazhuang/pentou.plist", {90, 140}, 0, "pentou.mp3"}};
-constexpr Tool kDryer{"chuifengji",
-                      "",
-                      false,
-                      {-0.65f, 0.39f},
-                      Jet{"particle/huazhuang/chuifengji.plist", {17, 109}, -120, "chuifengji.mp3"}};
+constexpr Tool kShower{"pentou", "", true, {0.13f, 0.26f}, kWater};
+constexpr Tool kDryer{"chuifengji", "", false, {-0.65f, 0.39f}, kWarmAir};
+
+constexpr Treatment kApplyCream{spots::kCream, 80, spots::isPending, spots::applyCream};
+constexpr Treatment kApplyFoam{spots::kFoam, 80, spots::isPending, spots::lather};
+constexpr Treatment kRinseFoam{spots::kFoam, 80, spots::isApplied, spots::rinse};
+constexpr Treatment kSplash{spots::kSplashes, 100, spots::isPending, spots::startDripping};
+constexpr Treatment kApplySerum{spots::kSerum, 80, spots::isPending, spots::lather};
+constexpr Treatment kRinseSerum{spots::kSerum, 80, spots::isApplied, spots::rinse};
+constexpr Treatment kDry{spots::kWetHair, 120, spots::isWet, spots::blowAway};
 
 constexpr Task kTasks[] = {
-    {STEP_XIFA_XIUFAGAO,
-     kCream,
-     {spots::kCream, 80, spots::isPending, spots::applyCream},
-     STEP_XIFA_BIAO_ANIMATE},
-    {STEP_XIFA_XIFASHUI,
-     kShampoo,
-     {spots::kFoam, 80, spots::isPending, spots::lather},
-     STEP_XIFA_PENTOU_XIFASHUI},
-    {STEP_XIFA_PENTOU_XIFASHUI,
-     kShower,
-     {spots::kFoam, 80, spots::isApplied, spots::rinse},
-     STEP_XIFA_HUFASU,
-     Treatment{spots::kSplashes, 100, spots::isPending, spots::startDripping}},
-    {STEP_XIFA_HUFASU, kSerum, {spots::kSerum, 80, spots::isPending, spots::lather}, STEP_XIFA_PENTOU_HUFASU},
-    {STEP_XIFA_PENTOU_HUFASU,
-     kShower,
-     {spots::kSerum, 80, spots::isApplied, spots::rinse},
-     STEP_XIFA_ZHUANCHANG_HUFA},
-    {STEP_XIFA_CHUIFENGJI,
-     kDryer,
-     {spots::kWetHair, 120, spots::isWet, spots::blowAway},
-     STEP_XIFA_SHANLIANG},
+    {STEP_XIFA_XIUFAGAO, kCream, kApplyCream, STEP_XIFA_BIAO_ANIMATE},
+    {STEP_XIFA_XIFASHUI, kShampoo, kApplyFoam, STEP_XIFA_PENTOU_XIFASHUI},
+    {STEP_XIFA_PENTOU_XIFASHUI, kShower, kRinseFoam, STEP_XIFA_HUFASU, kSplash},
+    {STEP_XIFA_HUFASU, kSerum, kApplySerum, STEP_XIFA_PENTOU_HUFASU},
+    {STEP_XIFA_PENTOU_HUFASU, kShower, kRinseSerum, STEP_XIFA_ZHUANCHANG_HUFA},
+    {STEP_XIFA_CHUIFENGJI, kDryer, kDry, STEP_XIFA_SHANLIANG},
 };
 
 const Task* taskOf(GAME_STEP step) {
