@@ -104,7 +104,7 @@ public:
             EatManager::getInstance().onEat(&eaten, picture, {.location = eaten.worldBox().at(corner)}, 30);
         }
 
-        const std::string shape = "trophy/placeholder_2.png";
+        const std::string shape = "daily/day_1.png";
         Sprite& filled = meadow.put(shape, {490, 800});
         ColorManager::getInstance().addColorImage(&filled, shape);
         ColorManager::getInstance().drawCircleColor(Game::centerOf(filled), {247, 113, 159});
