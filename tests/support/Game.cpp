@@ -12,8 +12,12 @@
 
 namespace boutique {
 
-Game::Game(const GameSetup& setup) : wallClock_(std::make_shared<std::time_t>(setup.startTime)) {
+Game::Game(LaunchedByHost) {
     setReportHandler([problems = problems_](const std::string& problem) { problems->push_back(problem); });
+}
+
+Game::Game(const GameSetup& setup) : Game(LaunchedByHost{}) {
+    *wallClock_ = setup.startTime;
     host_->answers = {{"getLanguage", setup.deviceLanguage},
                       {"getCountry", "US"},
                       {"getBannerHeight", std::to_string(setup.banner)}};

@@ -41,6 +41,9 @@ public:
     static constexpr Duration kFrame{16'667};
 
     explicit Game(const GameSetup& setup = {});
+    /// For a game that a real host launches. `host`, `audio` and `spendInBackground` then know nothing of it.
+    struct LaunchedByHost {};
+    explicit Game(LaunchedByHost);
 
     // Time
 
@@ -110,7 +113,7 @@ private:
     std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
     std::shared_ptr<RecordingAudio> audio_ = std::make_shared<RecordingAudio>();
     std::shared_ptr<std::vector<std::string>> problems_ = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<std::time_t> wallClock_;
+    std::shared_ptr<std::time_t> wallClock_ = std::make_shared<std::time_t>();
     Duration now_{};
     std::map<TouchId, Vec2> fingers_;
 };

@@ -120,8 +120,9 @@ void chooseVariant(Robot& robot, const CaoZuoListView& list) {
     if (list.hasActions()) return;
     const Node& confirm = list.ui().child("sure");
     if (confirm.isVisible()) return robot.game.tap(confirm);
-    // The even ones are locked.
-    pickFromList(robot.game, list, 2 * robot.choose(0, 2) + 1);
+    const int number = robot.choose(1, 6);
+    pickFromList(robot.game, list, number);
+    if (watchVideo(robot)) pickFromList(robot.game, list, number);
     robot.game.wait(0.5f);
     robot.show("chosen");
 }
