@@ -7,7 +7,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: boutique-tour (--style sweet|gothic|classical | --extras) --out DIR\n"
+    "usage: boutique-tour (--style sweet|gothic|classical | --wardrobe | --extras) --out DIR\n"
     "           [--size WxH] [--notch UNITS] [--banner UNITS] [--language 1..13] [--seed N]\n";
 
 }  // namespace
@@ -16,12 +16,14 @@ int main(int count, char** arguments) try {
     using namespace boutique;
 
     const Options options(count, arguments,
-                          {"style", "extras", "out", "size", "notch", "banner", "language", "seed"});
+                          {"style", "wardrobe", "extras", "out", "size", "notch", "banner", "language", "seed"});
     Album album(options.text("out"));
     Game game(options.gameSetup());
     try {
         if (options.has("extras")) {
             tourExtras(game, album);
+        } else if (options.has("wardrobe")) {
+            tourWardrobe(game, album, static_cast<unsigned>(options.number("seed", 1)));
         } else {
             tourVisit(game, album, options);
         }
