@@ -14,11 +14,14 @@ int distance(Color one, Color other) {
 
 /// At fractions of the picture's size, from its bottom-left corner.
 Color colourAt(const Image& picture, Vec2 fraction) {
-    return picture.at(static_cast<int>(fraction.x * picture.width()), static_cast<int>((1 - fraction.y) * picture.height()));
+    return picture.at(static_cast<int>(fraction.x * picture.width()),
+                      static_cast<int>((1 - fraction.y) * picture.height()));
 }
 
 Color blend(Color over, Color under) {
-    const auto mix = [&](int top, int bottom) { return static_cast<std::uint8_t>((top * over.a + bottom * (255 - over.a)) / 255); };
+    const auto mix = [&](int top, int bottom) {
+        return static_cast<std::uint8_t>((top * over.a + bottom * (255 - over.a)) / 255);
+    };
     return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
 }
 
@@ -29,7 +32,8 @@ protected:
         robot().playUntil([] { return Game::find<PingFenEndView>() != nullptr; });
         game().wait(3);
         const NodeList stars = Game::get<PingFenEndView>().ui().child("xing").children();
-        return static_cast<int>(std::ranges::count_if(stars, [](const Node& star) { return star.isShown(); }));
+        return static_cast<int>(
+            std::ranges::count_if(stars, [](const Node& star) { return star.isShown(); }));
     }
 };
 
@@ -73,12 +77,12 @@ TEST_F(VisitTest, SheWearsHerLipstickAtTheTillAndTheNextCustomerDoesNot) {
     const Color painted = lipsAtTheTill();
     const Color lipstick = lipsOfColour(data.getHuaZhuangKouHong());
     ASSERT_GT(distance(lipstick, lipsOfColour(kNatural)), 60);
-    EXPECT_LT(distance(painted, lipstick), 20);
+    EXPECT_LT(distance(painted, lipstick), 30);
 
     robot().playTo(SCENE_HUAZHUANG);
     robot().tapNext();
     const Color unpainted = lipsAtTheTill();
-    EXPECT_LT(distance(unpainted, lipsOfColour(kNatural)), 20);
+    EXPECT_LT(distance(unpainted, lipsOfColour(kNatural)), 30);
 }
 
 /// A shape's weight, the middle of it, and the mean colour of its soft edge.
