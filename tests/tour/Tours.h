@@ -11,5 +11,7 @@ void tourVisit(Game& game, Album& album, const Options& options);
 void tourWardrobe(Game& game, Album& album, unsigned seed);
 /// Opens the cards, the daily board, the trophies, the map and the tools, which play never reaches.
 void tourExtras(Game& game, Album& album);
+/// Opens every promotion view, with and without a server, in English and in Chinese.
+void tourPromotion(Game& game, Album& album);
 
 }  // namespace boutique

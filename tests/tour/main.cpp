@@ -22,6 +22,7 @@ int main(int count, char** arguments) try {
     try {
         if (options.has("extras")) {
             tourExtras(game, album);
+            tourPromotion(game, album);
         } else if (options.has("wardrobe")) {
             tourWardrobe(game, album, static_cast<unsigned>(options.number("seed", 1)));
         } else {

@@ -32,7 +32,8 @@ NodePtr makeLabel(Json source) {
                           .centered = source["align"].text() != "left",
                           .color = Color::parse(source["color"].text()),
                           .outline = Color::parse(source["outline"].text()),
-                          .outlineWidth = source["outline"] ? source["outlineWidth"].number(2) : 0};
+                          .outlineWidth = source["outline"] ? source["outlineWidth"].number(2) : 0,
+                          .mostLines = source["lines"].integer()};
     auto label = create<Label>(style, sizeOf(source));
     label->setTopAligned(source["top"].flag());
     label->setText(source["text"].text());

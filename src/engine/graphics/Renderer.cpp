@@ -79,6 +79,14 @@ void Renderer::applyClip() {
     SDL_RenderSetClipRect(handle_, &pixels);
 }
 
+bool Renderer::shows(const Transform& toWorld, const Rect& box) const {
+    return !view_.clip || view_.clip->intersects((view_.toPixels * toWorld)(box));
+}
+
+float Renderer::pixelsPerUnit(const Transform& toWorld) const {
+    return std::sqrt(std::abs((view_.toPixels * toWorld).determinant()));
+}
+
 void Renderer::clear(Color color) {
     SDL_SetRenderDrawColor(handle_, color.r, color.g, color.b, color.a);
     SDL_RenderClear(handle_);
@@ -86,9 +94,9 @@ void Renderer::clear(Color color) {
 
 void Renderer::drawPicture(const Texture& texture, const Transform& toWorld, const Rect& box, Color color,
                            const Rect& uv) {
-    const Transform toPixels = view_.toPixels * toWorld;
-    if (view_.clip && !view_.clip->intersects(toPixels(box))) return;
+    if (!shows(toWorld, box)) return;
 
+    const Transform toPixels = view_.toPixels * toWorld;
     const float shownArea = std::abs(toPixels.determinant()) * box.size.width * box.size.height;
     const float ownArea = texture.size().width * uv.size.width * texture.size().height * uv.size.height;
     const bool isSmall = shownArea < ownArea * kSmallestSmoothScale * kSmallestSmoothScale;

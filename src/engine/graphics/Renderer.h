@@ -46,6 +46,10 @@ public:
     /// Lets `paint` draw only inside a box of the world.
     void drawClipped(const Rect& box, const std::function<void()>& paint);
 
+    /// False when nothing of the box would be seen.
+    [[nodiscard]] bool shows(const Transform& toWorld, const Rect& box) const;
+    [[nodiscard]] float pixelsPerUnit(const Transform& toWorld) const;
+
     void clear(Color color);
     void drawPicture(const Texture& texture, const Transform& toWorld, const Rect& box, Color color,
                      const Rect& uv = Mesh::kWholeTexture);

@@ -2,14 +2,16 @@
 
 #include <pango/pangocairo.h>
 
+#include <functional>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr const char* kFonts = "Comfortaa, Noto Sans, WenQuanYi Micro Hei";
-/// No picture is made larger, so that an endless text cannot exhaust the memory.
-constexpr float kLargestSide = 8192;
+// Beyond these a text is cut off, so that an endless one can neither stall the game nor exhaust the memory.
+constexpr size_t kMostBytes = 256 << 10;
+constexpr float kWidest = 2048;
 
 PangoContext* sharedContext() {
     static PangoContext* const context = [] {
@@ -35,6 +37,22 @@ PangoRectangle linesOf(PangoLayout* layout) {
     return lines;
 }
 
+/// Hands `draw` each line that reaches between the two depths, with the pen at its start.
+void drawLines(cairo_t* cairo, PangoLayout* layout, float top, float bottom,
+               void (*draw)(cairo_t*, PangoLayoutLine*)) {
+    PangoLayoutIter* line = pango_layout_get_iter(layout);
+    do {
+        PangoRectangle box;
+        pango_layout_iter_get_line_extents(line, nullptr, &box);
+        if (pango_units_to_double(box.y) > bottom) break;
+        if (pango_units_to_double(box.y) + pango_units_to_double(box.height) < top) continue;
+        cairo_move_to(cairo, pango_units_to_double(box.x),
+                      pango_units_to_double(pango_layout_iter_get_baseline(line)));
+        draw(cairo, pango_layout_iter_get_line_readonly(line));
+    } while (pango_layout_iter_next_line(line));
+    pango_layout_iter_free(line);
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrapWidth)
@@ -49,7 +67,14 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrap
     pango_layout_set_width(layout_.get(), wrapWidth > 0 ? pango_units_from_double(wrapWidth) : -1);
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout_.get(), style.centered ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT);
+    if (style.mostLines > 0) {
+        pango_layout_set_height(layout_.get(), -style.mostLines);
+        pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
+        // The limit holds for each paragraph.
+        pango_layout_set_single_paragraph_mode(layout_.get(), true);
+    }
 
+    text = text.substr(0, kMostBytes);
     char* valid = g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size()));
     pango_layout_set_text(layout_.get(), valid, -1);
     g_free(valid);
@@ -57,7 +82,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrap
 
 Size TextLayout::size() const {
     const PangoRectangle lines = linesOf(layout_.get());
-    return {std::min<float>(lines.width, kLargestSide), std::min<float>(lines.height, kLargestSide)};
+    return {std::clamp<float>(lines.width, 0, kWidest), std::max<float>(lines.height, 0)};
 }
 
 int TextLayout::missingGlyphs() const {
@@ -69,23 +94,28 @@ float TextLayout::margin() const {
     return std::ceil(style_.outlineWidth + style_.fontSize / 4);
 }
 
-Image TextLayout::render() const {
-    Image image(static_cast<int>(size().width + 2 * margin()),
-                static_cast<int>(size().height + 2 * margin()));
+Size TextLayout::pictureSize() const {
+    return {size().width + 2 * margin(), size().height + 2 * margin()};
+}
+
+Image TextLayout::render(float top, float height, int density) const {
+    Image image(static_cast<int>(pictureSize().width) * density, static_cast<int>(height) * density);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(image.pixels().data()), CAIRO_FORMAT_ARGB32, image.width(),
         image.height(), image.pitch());
     cairo_t* cairo = cairo_create(surface);
-    cairo_translate(cairo, margin() - linesOf(layout_.get()).x, margin());
+    cairo_scale(cairo, density, density);
+    cairo_translate(cairo, margin() - linesOf(layout_.get()).x, margin() - top);
+    const auto drawBand = std::bind_front(drawLines, cairo, layout_.get(), top - 2 * margin(), top + height);
     if (style_.outlineWidth > 0) {
-        pango_cairo_layout_path(cairo, layout_.get());
+        drawBand(pango_cairo_layout_line_path);
         setSource(cairo, style_.outline);
         cairo_set_line_width(cairo, 2 * style_.outlineWidth);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cairo);
     }
     setSource(cairo, style_.color);
-    pango_cairo_show_layout(cairo, layout_.get());
+    drawBand(pango_cairo_show_layout_line);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 

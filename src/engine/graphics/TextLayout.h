@@ -17,6 +17,8 @@ struct TextStyle {
     Color color;
     Color outline;
     float outlineWidth = 0;
+    /// Above 0, a text that needs more lines is cut short with an ellipsis.
+    int mostLines = 0;
 };
 
 /// A text in any script, shaped and broken into lines.
@@ -29,8 +31,10 @@ public:
     [[nodiscard]] Size size() const;
     /// How many characters no installed font can show.
     [[nodiscard]] int missingGlyphs() const;
-    /// The text's picture: its box, with `margin()` pixels around it.
-    [[nodiscard]] Image render() const;
+    /// The text's picture is its box with `margin()` around it.
+    [[nodiscard]] Size pictureSize() const;
+    /// The part of that picture from `top` units down, at `density` pixels a unit.
+    [[nodiscard]] Image render(float top, float height, int density) const;
     [[nodiscard]] float margin() const;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/TextLayout.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
@@ -19,21 +21,25 @@ public:
     /// The text starts at the top of the area, instead of lying in its middle.
     void setTopAligned(bool top) { topAligned_ = top; }
 
-    [[nodiscard]] TextLayout layout() const { return {text_, style_, area_.width}; }
+    [[nodiscard]] const TextLayout& layout() const;
 
 protected:
     void draw(Renderer& renderer, const Appearance& own) override;
 
 private:
-    void refresh();
+    void forgetLayout();
+    void measure();
 
     std::string text_;
     TextStyle style_;
     Size area_;
     bool topAligned_ = false;
-    /// Made when it is first drawn, with `margin_` pixels around the lines.
-    TexturePtr texture_;
-    float margin_ = 0;
+    mutable std::optional<TextLayout> layout_;
+    /// The text's picture, in bands from the top. A band is kept only while it is seen, so a text may be very
+    /// long.
+    std::vector<TexturePtr> bands_;
+    /// The bands' pixels a unit: enough for the largest that the label has been shown at.
+    int density_ = 1;
 };
 
 }  // namespace engine

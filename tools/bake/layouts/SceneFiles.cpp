@@ -28,7 +28,7 @@ void checkValue(const std::string& key, const Value& value) {
     };
     if (isAmong({"name", "text", "picture", "bar", "particles"})) json::text(value, key);
     if (isAmong({"position", "offset", "size", "anchor"})) pointOf(value, key);
-    if (isAmong({"tag", "z"})) json::integer(value, key);
+    if (isAmong({"tag", "z", "lines"})) json::integer(value, key);
     if (isAmong({"rotation", "opacity", "percent", "fontSize", "outlineWidth"})) json::number(value, key);
     if (isAmong({"visible", "bold", "top"})) json::flag(value, key);
     if (isAmong({"color", "outline"}) && !isColour(json::text(value, key)))
@@ -165,11 +165,11 @@ private:
     }
 
     void check(const Value& node, bool isRoot) const {
-        json::allowOnly(
-            node,
-            {"name",     "tag",  "position", "size",     "anchor",  "scale",        "rotation",  "opacity",
-             "visible",  "z",    "color",    "children", "picture", "bar",          "percent",   "text",
-             "fontSize", "bold", "align",    "top",      "outline", "outlineWidth", "particles", "timeline"});
+        json::allowOnly(node,
+                        {"name",         "tag",     "position",  "size",    "anchor",   "scale",   "rotation",
+                         "opacity",      "visible", "z",         "color",   "children", "picture", "bar",
+                         "percent",      "text",    "fontSize",  "bold",    "align",    "top",     "outline",
+                         "outlineWidth", "lines",   "particles", "timeline"});
         for (const auto& [key, value] : node.GetObject()) {
             checkValue(key.GetString(), value);
         }

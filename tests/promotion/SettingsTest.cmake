@@ -1,0 +1,23 @@
+# Runs the check of the build's promotion settings, one setting at a time.
+function(expect verdict setting)
+    foreach(value IN LISTS ARGN)
+        execute_process(RESULT_VARIABLE failed ERROR_VARIABLE message COMMAND ${CMAKE_COMMAND}
+            "-D${setting}=${value}" -P ${CMAKE_CURRENT_LIST_DIR}/../../src/promotion/client/Settings.cmake)
+        set(found accepted)
+        if(failed AND message MATCHES "${setting} must be")
+            set(found refused)
+        elseif(failed)
+            set(found "an error")
+        endif()
+        if(NOT found STREQUAL verdict)
+            message(SEND_ERROR "${setting}=${value} should be ${verdict}, but is ${found}")
+        endif()
+    endforeach()
+endfunction()
+
+expect(accepted BOUTIQUE_PROMO_URL "" https://promo.example.org http://127.0.0.1:8080 "http://[::1]:80")
+expect(refused BOUTIQUE_PROMO_URL example.org https://example.org/ ftp://example.org https:// "http://a\"b")
+expect(accepted BOUTIQUE_APP_CODE A1234567)
+expect(refused BOUTIQUE_APP_CODE "" a1234567 A123456 A12345678)
+expect(accepted BOUTIQUE_PACKAGE_ID org.example.my_game2)
+expect(refused BOUTIQUE_PACKAGE_ID "" game org.example. org.2game "org.my game")
