@@ -1,7 +1,7 @@
 # What identifies this build to the promotion server.
 set(BOUTIQUE_PROMO_URL "" CACHE STRING "The promotion server's scheme and host; empty for no server")
 set(BOUTIQUE_APP_CODE "B0000001" CACHE STRING "The game's code on the promotion server")
-set(BOUTIQUE_PACKAGE_ID "org.example.boutiquebloomdays" CACHE STRING "The app's own package id")
+set(BOUTIQUE_PACKAGE_ID "com.boutiquebloomdays" CACHE STRING "The app's own package id")
 
 function(require_form setting pattern form)
     if(NOT "${${setting}}" MATCHES "^(${pattern})$")
