@@ -6,6 +6,7 @@
 #include "monkey/Monkey.h"
 #include "monkey/Watchdog.h"
 #include "support/Options.h"
+#include "support/PromotionServer.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ void play(Game& game, unsigned seed, int events) {
     Robot robot(game, {.seed = seed});
     Monkey monkey(robot, seed);
     Watchdog watchdog(game);
-    game.onFrame = [&] { watchdog.checkFrame(); };
+    game.onFrame = [&] {
+        PromotionServer::finishRequests();
+        watchdog.checkFrame();
+    };
 
     int visits = 0;
     for (int left = events; left > 0; ++visits) {
@@ -64,7 +68,11 @@ int main(int count, char** arguments) try {
     std::printf("\n");
     std::fflush(stdout);
 
-    Game game(options.gameSetup());
+    // Every other seed has promoted games to tap.
+    const PromotionServer server;
+    GameSetup setup = options.gameSetup();
+    if (seed % 2 == 0) setup.promotion.baseUrl = server.url();
+    Game game(setup);
     try {
         play(game, seed, events);
         return 0;
