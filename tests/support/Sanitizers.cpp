@@ -13,3 +13,9 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+extern "C" const char* __asan_default_options() {
+    // The runtime guesses the bounds of a loaded library's thread-local block, and a wrong guess crashes the
+    // leak check at exit.
+    return "intercept_tls_get_addr=0";
+}
