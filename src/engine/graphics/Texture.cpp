@@ -32,7 +32,8 @@ TexturePtr Texture::from(Image image) {
     bool opaque = true;
     for (Color& pixel : image.pixels()) {
         if (pixel.a == 255) continue;
-        pixel = pixel.premultiplied();
+        pixel = pixel.a == 0 ? Color{0, 0, 0, 0}
+                             : pixel.premultiplied();  // the first is common, and much cheaper
         opaque = false;
     }
     texture->opaque_ = opaque;
