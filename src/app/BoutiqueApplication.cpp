@@ -1,5 +1,6 @@
 #include "app/BoutiqueApplication.h"
 
+#include "app/Preloads.h"
 #include "app/Scenes.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Report.h"
@@ -26,13 +27,20 @@ SurfaceAttributes BoutiqueApplication::surfaceAttributes() const {
 }
 
 bool BoutiqueApplication::onLaunch() {
+    // Opening the window keeps one core busy for a while; the others can see to the first screen.
+    TextLayout::prepareFonts();
+    Image::prefetch("loader/logo.png");
     if (!Window::current() &&
         !Window::open({.title = kWindowTitle, .stageSize = kDesignSize, .icon = "icon.png"})) {
         return false;
     }
     stage().setFrameInterval(toDuration(1.0 / 60));
     GameMain().onRun();
-    ScreenManager::getInstance().setSceneTable(allScenes());
+    SceneTable scenes = allScenes();
+    for (auto& [scene, entry] : scenes) {
+        entry.preloads = filesOpenedDuring(scene);
+    }
+    ScreenManager::getInstance().setSceneTable(std::move(scenes));
     ScreenManager::getInstance().changeScene(SCENE_LOGO, false);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "shell/ScreenManager.h"
 
+#include "engine/files/SceneFile.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/selection/SelectOperateManager.h"
 #include "framework/views/SUIView.h"
@@ -62,7 +63,7 @@ void ScreenManager::startLoading() {
 
     LoadingView& cover = EffectLayer::getInstance().add(made, EffectLayer::kCoverZ);
     cover.run(sequence(delay(0.6f), call([this] { cleanUp(); }),                          //
-                       delay(0.4f), call(Texture::purgeCache),                            //
+                       delay(0.4f), call([this] { renewPictures(); }),                    //
                        delay(isLong ? 3.0f : 0.5f), call([this] { loadingCallBack(); }),  //
                        delay(0.2f), call([&cover] { cover.onClear(); })));
 }
@@ -82,6 +83,15 @@ void ScreenManager::cleanUp() {
     if (LanguageManager& language = LanguageManager::getInstance(); language.getIsXiuGai()) {
         language.setIsXiuGai(false);
         changePromotionLocale(language.isChinese() ? promotion::kChineseLocale : promotion::kEnglishLocale);
+    }
+}
+
+void ScreenManager::renewPictures() const {
+    Texture::purgeCache();
+    if (!scenes_.contains(currentScene)) return;
+    for (const std::string& file : scenes_.at(currentScene).preloads) {
+        // The nodes go at once; their pictures stay in the cache until the next purge.
+        std::ignore = loadScene(file);
     }
 }
 

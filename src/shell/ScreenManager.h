@@ -26,6 +26,8 @@ struct SceneEntry {
     std::function<NodePtr()> build;
     /// For a scene whose view answers the next button itself. It is given the current view.
     std::function<void(Node&)> onNext;
+    /// Scene files whose pictures are loaded behind the cover, ahead of their use.
+    std::vector<std::string> preloads;
 };
 
 using SceneTable = std::map<CURRENTSCENE, SceneEntry>;
@@ -61,6 +63,7 @@ private:
     void saveFaceIfLeavingMakeUp() const;
     void startLoading();
     void cleanUp();
+    void renewPictures() const;
     void announceScene() const;
 
     SceneTable scenes_;

@@ -60,8 +60,10 @@ void Monkey::letRobotPlay(int mostFrames) {
     try {
         robot_.playUntil([] { return false; });
     } catch (const Interruption&) {
-        game_.onFrame = watcher;
+    } catch (const Stuck&) {
+        // The monkey's other fingers may be in its way. Whether it can finish is tested without them.
     }
+    game_.onFrame = watcher;
 }
 
 void Monkey::burst(int events) {

@@ -4,17 +4,22 @@
 
 #include <algorithm>
 #include <fstream>
+#include <future>
+#include <map>
 #include <memory>
 
 #include "engine/files/Assets.h"
 #include "engine/graphics/PictureHeader.h"
 #include "engine/platform/Report.h"
+#include "engine/platform/Singleton.h"
 
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+struct Prefetched : std::map<std::string, std::future<Image>> {};
 
 /// A few bytes can claim gigabytes of pixels, and downloaded pictures come through here.
 bool hasSoundSize(const PictureHeader& header) {
@@ -46,10 +51,22 @@ Surface surfaceOf(const Image& image) {
 Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-Image Image::load(const std::string& path) {
+void Image::prefetch(const std::string& path) {
     const auto bytes = assets().read(path);
-    if (!bytes) return {};
-    Image image = decode(*bytes);
+    if (!bytes) return;
+    IMG_Init(IMG_INIT_PNG);  // which two threads must not do at once
+    singleton<Prefetched>()[path] = std::async(std::launch::async, decode, *bytes);
+}
+
+Image Image::load(const std::string& path) {
+    Image image;
+    if (auto prefetched = singleton<Prefetched>().extract(path)) {
+        image = prefetched.mapped().get();
+    } else if (const auto bytes = assets().read(path)) {
+        image = decode(*bytes);
+    } else {
+        return image;
+    }
     if (image.empty()) report("damaged picture " + path);
     return image;
 }

@@ -17,6 +17,8 @@ public:
 
     /// Reads an asset, and reports one that is missing or damaged.
     [[nodiscard]] static Image load(const std::string& path);
+    /// Begins to decode an asset on another thread, for the next `load` of it.
+    static void prefetch(const std::string& path);
     /// Decodes the bytes of a PNG, JPEG, WebP or GIF file. One that claims an absurd size is refused unread.
     [[nodiscard]] static Image decode(std::string_view bytes);
     /// Writes a PNG to a path of the file system; false when that failed.

@@ -3,7 +3,10 @@
 #include <pango/pangocairo.h>
 
 #include <functional>
+#include <future>
 #include <utility>
+
+#include "engine/platform/Singleton.h"
 
 namespace engine {
 namespace {
@@ -13,19 +16,39 @@ constexpr const char* kFonts = "Comfortaa, Noto Sans, WenQuanYi Micro Hei";
 constexpr size_t kMostBytes = 256 << 10;
 constexpr float kWidest = 2048;
 
-PangoContext* sharedContext() {
-    static PangoContext* const context = [] {
-        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        // Text is scaled with its scene, so it must not be fitted to a pixel grid or tinted for subpixels.
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(made, options);
-        cairo_font_options_destroy(options);
-        return made;
-    }();
+void setFont(PangoLayout* layout, const TextStyle& style) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family_static(font, kFonts);
+    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, style.fontSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+}
+
+PangoContext* makeContext() {
+    PangoFontMap* fonts = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(fonts);
+    g_object_unref(fonts);
+
+    // Text is scaled with its scene, so it must not be fitted to a pixel grid or tinted for subpixels.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+
+    // The first text has the system's fonts listed and opened, which is what takes the time.
+    PangoLayout* first = pango_layout_new(context);
+    setFont(first, {.bold = true});
+    pango_layout_set_text(first, "0", -1);
+    pango_layout_get_line_count(first);
+    g_object_unref(first);
     return context;
 }
+
+struct SharedContext {
+    std::shared_future<PangoContext*> made = std::async(std::launch::async, makeContext);
+};
 
 void setSource(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
@@ -55,15 +78,13 @@ void drawLines(cairo_t* cairo, PangoLayout* layout, float top, float bottom,
 
 }  // namespace
 
-TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrapWidth)
-    : style_(style), layout_(pango_layout_new(sharedContext()), g_object_unref) {
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family_static(font, kFonts);
-    pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_absolute_size(font, style.fontSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout_.get(), font);
-    pango_font_description_free(font);
+void TextLayout::prepareFonts() {
+    std::ignore = singleton<SharedContext>();
+}
 
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrapWidth)
+    : style_(style), layout_(pango_layout_new(singleton<SharedContext>().made.get()), g_object_unref) {
+    setFont(layout_.get(), style);
     pango_layout_set_width(layout_.get(), wrapWidth > 0 ? pango_units_from_double(wrapWidth) : -1);
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout_.get(), style.centered ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT);

@@ -24,6 +24,9 @@ struct TextStyle {
 /// A text in any script, shaped and broken into lines.
 class TextLayout {
 public:
+    /// Begins to open the fonts on another thread, so that the first text need not wait for that.
+    static void prepareFonts();
+
     /// A `wrapWidth` of 0 breaks lines only where the text does. Invalid UTF-8 shows as replacement marks.
     TextLayout(std::string_view text, const TextStyle& style, float wrapWidth);
 

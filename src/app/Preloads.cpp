@@ -1,0 +1,25 @@
+#include "app/Preloads.h"
+
+namespace boutique {
+
+std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
+    switch (scene) {
+    case SCENE_HOME: return {"language/language.csb"};
+    case SCENE_DATING: return {"t_csb/diannei_xuanze.csb"};
+    case SCENE_TIANMEI:
+        return {"t_csb/1_bu.csb", "t_csb/1_zhezhou.csb", "t_csb/1_jiandai.csb", "t_csb/1_hudiejie.csb",
+                "t_csb/1_qunbai.csb"};
+    case SCENE_GETE:
+        return {"t_csb/2_bu.csb", "t_csb/2_zhezhou.csb", "t_csb/2_hudiejie.csb", "t_csb/2_qunbai.csb"};
+    case SCENE_GUDIAN:
+        return {"t_csb/3_yangshi.csb", "t_csb/3_chenshan.csb", "t_csb/3_bu.csb",
+                "t_csb/3_zhezhou.csb", "t_csb/3_hudiejie.csb", "t_csb/3_qunbai.csb"};
+    case SCENE_XIFA: return {"t_csb/xifa_duihua.csb", "t_csb/xifa_ui.csb"};
+    case SCENE_PINGFEN: return {"t_csb/pingfen_end.csb", "printscreen/printscreen.csb"};
+    // The next visit begins without a loading cover.
+    case SCENE_JIEZHANG: return {"t_csb/diannei_bj.csb", "t_csb/diannei.csb", "t_csb/diannei_xuanze.csb"};
+    default: return {};
+    }
+}
+
+}  // namespace boutique
