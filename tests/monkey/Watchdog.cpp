@@ -3,6 +3,7 @@
 #include "framework/views/StepView.h"
 #include "shell/ButtonLayer.h"
 #include "shell/Layers.h"
+#include "workshops/popups/FeedPopup.h"
 
 namespace boutique {
 namespace {
@@ -37,7 +38,8 @@ void Watchdog::checkAtRest() const {
     require(!EffectLayer::getInstance().find("drop_view"), "a drag copy was left behind");
     require(ButtonLayer::getInstance().setOnItem->worldBox().left() > 0, "the bar did not come back");
     for (const auto& [id, file] : game_.audio().loops) {
-        require(false, file + " plays on and on");
+        // That popup's machine runs for as long as it is open.
+        require(Game::find<FeedPopup>() != nullptr, file + " plays on and on");
     }
 }
 

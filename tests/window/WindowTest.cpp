@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Stage.h"
+#include "support/TemporaryFolder.h"
 
 namespace outside {
 namespace {
@@ -26,14 +27,8 @@ constexpr Size kDesignSize{680, 1210};
 /// A user with a home of their own, who starts the program.
 class Program : public Test {
 protected:
-    Program() {
-        std::string pattern = fs::temp_directory_path() / "boutique-home-XXXXXX";
-        home_ = mkdtemp(pattern.data());
-    }
-    ~Program() override { fs::remove_all(home_); }
-
     void start(std::vector<std::string> environment, const std::string& program = BOUTIQUE_PROGRAM) {
-        environment.push_back("HOME=" + home_.string());
+        environment.push_back("HOME=" + home_.path().string());
         game_.emplace(std::vector{program}, environment);
     }
 
@@ -42,7 +37,7 @@ protected:
         EXPECT_THAT(game_->output(), MatchesRegex("[^\n]*" + what + "[^\n]*\n"));
     }
 
-    fs::path home_;
+    TemporaryFolder home_;
     std::optional<Process> game_;
 };
 
@@ -134,6 +129,20 @@ TEST_F(RealWindow, ItFitsALaptopAndAClickOnStartLeadsToTheHall) {
     ASSERT_TRUE(clickStartForTheHall());
     expectCleanQuit();
     EXPECT_EQ(game_->output(), "");
+}
+
+TEST_F(RealWindow, InstalledItRunsFromItsDesktopEntry) {
+    Process install({CMAKE, "--install", BUILD_FOLDER, "--prefix", home_ / "prefix"}, {});
+    ASSERT_EQ(install.exitCode(), 0) << install.output();
+    const std::string program = home_ / "prefix/bin/boutique";
+    const std::string icon = home_ / "prefix/share/icons/hicolor/256x256/apps/boutique.png";
+    EXPECT_THAT(readFile(home_ / "prefix/share/applications/boutique.desktop"),
+                Optional(AllOf(HasSubstr("Exec=\"" + program + '"'), HasSubstr("Icon=" + icon))));
+    EXPECT_TRUE(fs::exists(icon));
+
+    start({desktop_.variable(), "SDL_AUDIODRIVER=dummy"}, program);
+    ASSERT_TRUE(whileRunning([this] { return shows(title_); }));
+    expectCleanQuit();
 }
 
 TEST_F(RealWindow, WithoutASoundDeviceItSaysSoAndStillPlays) {

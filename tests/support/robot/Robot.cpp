@@ -15,19 +15,14 @@ namespace {
 
 /// Topmost first.
 constexpr bool (*kInterruptions[])(Robot&) = {
-    closePromotionPopup, closeScreenshotPanel, answerVideoFailure, watchVideo, answerReviewPrompt, answerLanguageChooser, closeSettingsFan,
+    closePromotionPopup, closeScreenshotPanel,  answerVideoFailure, watchVideo,
+    answerReviewPrompt,  answerLanguageChooser, closeSettingsFan,
 };
 
 const std::map<CURRENTSCENE, void (*)(Robot&)> kSceneMoves = {
-    {SCENE_HOME, playTitle},
-    {SCENE_DATING, playHall},
-    {SCENE_TIANMEI, playWorkshop},
-    {SCENE_GETE, playWorkshop},
-    {SCENE_GUDIAN, playWorkshop},
-    {SCENE_XIFA, playHairWash},
-    {SCENE_HUAZHUANG, playMakeUp},
-    {SCENE_ZHUANGBAN, playDressUp},
-    {SCENE_PINGFEN, playScoring},
+    {SCENE_HOME, playTitle},        {SCENE_DATING, playHall},       {SCENE_TIANMEI, playWorkshop},
+    {SCENE_GETE, playWorkshop},     {SCENE_GUDIAN, playWorkshop},   {SCENE_XIFA, playHairWash},
+    {SCENE_HUAZHUANG, playMakeUp},  {SCENE_ZHUANGBAN, playDressUp}, {SCENE_PINGFEN, playScoring},
     {SCENE_JIEZHANG, playCheckout},
 };
 
@@ -56,6 +51,13 @@ void describe(const Node& node, std::string& words) {
     }
 }
 
+void holdViews(Node& node, std::vector<NodePtr>& held) {
+    if (dynamic_cast<BaseView*>(&node)) held.push_back(node.shared_from_this());
+    for (Node& child : node.children()) {
+        holdViews(child, held);
+    }
+}
+
 }  // namespace
 
 std::string Robot::situation() {
@@ -77,11 +79,16 @@ void Robot::move() {
         return;
     }
 
+    // A move takes many frames, and what it aims at may close meanwhile.
+    std::vector<NodePtr> held;
+    holdViews(stage().scene(), held);
+
     const bool wasInterrupted =
         std::ranges::any_of(kInterruptions, [this](auto answer) { return answer(*this); });
     const bool isFree =
         !wasInterrupted && !Game::isLoading() && !EffectLayer::getInstance().find("drop_view");
     if (isFree && kSceneMoves.contains(Game::scene())) kSceneMoves.at(Game::scene())(*this);
+    held.clear();
     game.wait(0.1f);
 }
 

@@ -69,9 +69,8 @@ void feedPiece(Robot& robot, const FeedPopup& popup) {
     robot.show("fed");
     robot.game.release();
     if (!popup.isThrough()) return;
-    const Weak<const Node> open = &popup;
     robot.game.wait(1.2f);
-    if (open) robot.show("sewn");
+    if (popup.isOnStage()) robot.show("sewn");
 }
 
 /// Puts the first piece that is at hand on its target.
