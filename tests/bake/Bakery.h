@@ -2,9 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-
 #include "Bake.h"
+#include "support/TemporaryFolder.h"
 #include "support/Text.h"
 
 namespace bake {
@@ -19,15 +18,11 @@ struct Fault {
 class Bakery : public testing::Test {
 protected:
     Bakery() {
-        std::string pattern = fs::temp_directory_path() / "bakery-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-        root_ = pattern;
         // Two overlapping squares and one apart, on a sheet whose bottom-left corner is (-100, 100).
         put("art/shapes.svg", drawing(R"(<rect id="part-1" x="10" y="20" width="20" height="20" fill="#f00"/>
                                          <rect id="part-2" x="20" y="30" width="40" height="40" fill="#00f"/>
                                          <rect id="apart" x="-80" y="0" width="10" height="20" fill="#0f0"/>)"));
     }
-    ~Bakery() override { fs::remove_all(root_); }
 
     static std::string drawing(const std::string& body) {
         return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 0 200 100">)" + body + "</svg>";
@@ -62,7 +57,7 @@ protected:
     }
 
 private:
-    fs::path root_;
+    TemporaryFolder root_;
 };
 
 }  // namespace bake

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/FinishFrame.h"
 #include "bench/Process.h"
 #include "bench/VisitMeter.h"
 #include "engine/audio/MixerAudio.h"
@@ -85,10 +86,11 @@ void measureVisits(double emptyWindowMiB) {
     }
     printRow("peak memory in a visit", "MiB", peakResidentMiB(), emptyWindowMiB, emptyWindowMiB + 50);
 
-    // From here on only memory counts, so a few frames a second will do.
+    // From here on only memory counts, so a frame a second will do.
     game.onFrame = [frames = 0]() mutable {
-        if (++frames % 20 != 0) return;
+        if (++frames % 60 != 0) return;
         Window::current()->drawStage();
+        finishFrame(renderer().handle());
         Window::current()->present();
     };
     const double earlyMiB = residentMiB();

@@ -21,19 +21,15 @@ void PrintTo(Color color, std::ostream* out) {
 }
 
 EngineTest::EngineTest() {
-    std::string pattern = std::filesystem::temp_directory_path() / "engine-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    folder_ = pattern;
-    std::filesystem::copy(FIXTURES, folder_);
+    std::filesystem::copy(FIXTURES, folder_.path());
     setReportHandler([this](const std::string& problem) { reports_.push_back(problem); });
-    EXPECT_TRUE(setUpPlatform({.assetFolder = folder_, .audio = audio_}));
+    EXPECT_TRUE(setUpPlatform({.assetFolder = folder_.path(), .audio = audio_}));
     stage().setSize(kStage);
 }
 
 EngineTest::~EngineTest() {
     EXPECT_THAT(reports_, testing::IsEmpty());
     setReportHandler({});
-    std::filesystem::remove_all(folder_);
 }
 
 void EngineTest::play(double seconds, double framesPerSecond) {

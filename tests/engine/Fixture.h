@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 
@@ -80,7 +81,7 @@ protected:
     std::shared_ptr<QuietAudio> audio_ = std::make_shared<QuietAudio>();
 
 private:
-    std::filesystem::path folder_;
+    TemporaryFolder folder_;
     Log reports_;
 };
 
