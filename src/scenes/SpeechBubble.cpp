@@ -1,6 +1,7 @@
 #include "scenes/SpeechBubble.h"
 
 #include "shell/LanguageManager.h"
+#include "shell/SoundManager.h"
 
 namespace boutique::bubble {
 namespace {
@@ -26,6 +27,10 @@ void popOut(Node& bubble) {
 
 void say(Node& bubble, const std::string& key) {
     bubble.firstChild<Label>().setText(LanguageManager::getInstance().getInfo(key));
+}
+
+void playTapSound() {
+    SoundManager::getInstance().playEffect("t_diannei/dianduihuakuang.mp3");
 }
 
 NodeList tappable(NodeList bubbles) {

@@ -12,5 +12,6 @@ void popOut(Node& bubble);
 void say(Node& bubble, const std::string& key);
 /// Those of the bubbles that stand still.
 [[nodiscard]] NodeList tappable(NodeList bubbles);
+void playTapSound();
 
 }  // namespace boutique::bubble

@@ -50,9 +50,9 @@ bool BenchPicker::onTouchBegan(const Touch& touch) {
 }
 
 void BenchPicker::onTouchMoved(const Touch& touch) {
-    if (!drag::isCarrying(*this)) return;
+    if (!isDragShown()) return;
     onDropMove(touch);
-    if (!getIsClickNode(cloth(), drag::pointOfCopy(*this, touch, kCenter))) return;
+    if (!getIsClickNode(cloth(), pointOnDragCopy(touch, drag::kMiddle))) return;
     getDropingView()->setVisible(false);
     choose(getDropNode()->tag());
 }

@@ -18,9 +18,9 @@ namespace {
 constexpr int kWaiting = 1;
 constexpr int kBrushRadius = 30;
 constexpr float kCheckpointReach = 50;
-// Fractions of the tools' pictures.
-constexpr Vec2 kPenTip{0, 0};
-constexpr Vec2 kScissorsTip{0.5f, 1};
+// From the finger, which holds a tool by its middle, in fractions of the tool's size.
+constexpr Vec2 kPenTip{-0.5f, -0.5f};
+constexpr Vec2 kScissorsTip{0, 0.5f};
 
 constexpr const char* kScissorsSound = "jiandao.mp3";
 
@@ -234,7 +234,7 @@ bool CaoZuoView::onTouchBegan(const Touch& touch) {
 }
 
 void CaoZuoView::onTouchMoved(const Touch& touch) {
-    if (!drag::isCarrying(*this)) return;
+    if (!isDragShown()) return;
     if (isDropNode("bi")) movePen(touch);
     if (isDropNode("jiandao")) moveScissors(touch);
     if (isDropNode("bu")) moveCutCloth(touch);
@@ -259,14 +259,17 @@ bool CaoZuoView::holdByMiddle(Node& node, const Touch& touch, const std::string&
 }
 
 bool CaoZuoView::isOnLine(Vec2 point) const {
-    return std::ranges::any_of(
-        cutting().lines, [&](const CuttingLine& line) { return getIsClickNode(onBench(line.holder), point); });
+    return std::ranges::any_of(cutting().lines, [&](const CuttingLine& line) {
+        return getIsClickNode(onBench(line.holder), point);
+    });
 }
 
 bool CaoZuoView::takePen(const Touch& touch) {
     if (!holdByMiddle(onBench("bi"), touch, "t_1tianmei/zhizuo/bi_t.png")) return false;
     penTip_ = touch.location;
-    ParManager::getInstance().addNodeParticle("t_1tianmei/4huabi.plist", *getDropingView()).setPosition({3, 6});
+    ParManager::getInstance()
+        .addNodeParticle("t_1tianmei/4huabi.plist", *getDropingView())
+        .setPosition({3, 6});
     for (const CuttingLine& line : cutting().lines) {
         onBench(line.holder).run(repeatForever(fadeTo(0.3f, 100), fadeTo(0.3f, 255)));
     }
@@ -274,7 +277,7 @@ bool CaoZuoView::takePen(const Touch& touch) {
 }
 
 void CaoZuoView::movePen(const Touch& touch) {
-    const Vec2 from = std::exchange(penTip_, drag::pointOfCopy(*this, touch, kPenTip));
+    const Vec2 from = std::exchange(penTip_, pointOnDragCopy(touch, kPenTip));
     DrawManager& painter = DrawManager::getInstance();
     for (const CuttingLine& line : cutting().lines) {
         // The painter remembers one point only, and each line needs the whole way from there.
@@ -305,7 +308,7 @@ void CaoZuoView::liftPen() {
 }
 
 void CaoZuoView::moveScissors(const Touch& touch) {
-    if (!isOnLine(drag::pointOfCopy(*this, touch, kScissorsTip))) return;
+    if (!isOnLine(pointOnDragCopy(touch, kScissorsTip))) return;
     HeadManager::getInstance().removeMoveHead();
     drag::useUp(*this);
     changeStep(nextStep());

@@ -14,18 +14,8 @@ bool pickUpAny(DropView& view, const NodeList& nodes, const Touch& touch) {
     return hit && pickUp(view, *hit, touch);
 }
 
-bool isCarrying(const DropView& view) {
-    return view.getDropingView() && view.getDropingView()->isVisible();
-}
-
 bool hasLanded(const DropView& view) {
     return view.getDropingView() && !view.getDropingView()->isVisible();
-}
-
-Vec2 pointOfCopy(const DropView& view, const Touch& touch, Vec2 fraction) {
-    const Sprite& copy = *view.getDropingView();
-    const Size shown{copy.size().width * copy.scale().x, copy.size().height * copy.scale().y};
-    return touch.location + shown.at(fraction - copy.anchor());
 }
 
 void useUp(DropView& view) {

@@ -6,15 +6,15 @@
 // asks whether it has landed.
 namespace boutique::drag {
 
+/// From the finger to the middle of a copy that hangs as it popped up, in fractions of its size.
+constexpr Vec2 kMiddle{-0.3f, 0.3f};
+
 /// Starts dragging the node if the touch hits it. The copy shows `picture`, or without one the node itself.
 bool pickUp(DropView& view, Node& node, const Touch& touch, const std::string& picture = {});
 /// The same for the first of the nodes that the touch hits.
 bool pickUpAny(DropView& view, const NodeList& nodes, const Touch& touch);
 
-[[nodiscard]] bool isCarrying(const DropView& view);
 [[nodiscard]] bool hasLanded(const DropView& view);
-/// The world point at a fraction of the copy's size, when the copy hangs upright from the finger.
-[[nodiscard]] Vec2 pointOfCopy(const DropView& view, const Touch& touch, Vec2 fraction);
 
 /// Lands the copy, and leaves an empty place where it was taken from.
 void useUp(DropView& view);

@@ -1,6 +1,7 @@
 #include "scenes/hall/DaTingView.h"
 #include "scenes/hall/DaTingXuanZeView.h"
 #include "scenes/title/HomeView.h"
+#include "shell/ButtonLayer.h"
 #include "shell/LanguageManager.h"
 #include "support/GameTest.h"
 
@@ -92,6 +93,17 @@ TEST_F(HallTest, TheFirstStyleChosenLeadsToItsWorkshop) {
         EXPECT_EQ(Game::scene(), workshop);
         EXPECT_EQ(DataManager::getInstance().getFengGe(), style);
     }
+}
+
+TEST_F(HallTest, HomeJustAfterChoosingAStyleStillLeadsHome) {
+    playTo(STEP_DATING_XUANZE);
+    game().tap(Game::get<DaTingXuanZeView>().ui().child("xuanze").firstChild());
+    game().tap(*ButtonLayer::getInstance().setOnItem);
+    game().wait(0.7f);
+    game().tap(*ButtonLayer::getInstance().homeItem);
+    ASSERT_EQ(Game::scene(), SCENE_HOME);
+    game().wait(3);
+    EXPECT_EQ(Game::scene(), SCENE_HOME);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ bool JieZhangView::onTouchBegan(const Touch& touch) {
 
 void JieZhangView::onTouchEnded(const Touch&) {
     if (currentStep == STEP_JIEZHANG_QIAN_CLICK) return changeStep(STEP_JIEZHANG_SHOUYINJI);
-    SoundManager::getInstance().playEffect("t_diannei/dianduihuakuang.mp3");
+    bubble::playTapSound();
     changeStep(isClickNode("duihua2") ? STEP_JIEZHANG_DUIHUA_2 : STEP_JIEZHANG_QIAN_SHOW);
 }
 

@@ -32,7 +32,7 @@ void ZhuangBanListView::addList(ZHUANGBAN_LIST list) {
 }
 
 std::shared_ptr<ChoiceListIconView> ZhuangBanListView::createIcon(const ListKind& kind) const {
-    return create<ZhuangBanListIconView>(kind);
+    return engine::create<ZhuangBanListIconView>(kind);
 }
 
 bool ZhuangBanListView::onTouchBegan(const Touch& touch) {

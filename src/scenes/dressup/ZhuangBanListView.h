@@ -26,6 +26,10 @@ public:
     /// The kind that was asked for last.
     ZHUANGBAN_LIST currentList = ZHUANGBAN_NONE;
 
+    [[nodiscard]] static std::shared_ptr<ZhuangBanListView> create() {
+        return engine::create<ZhuangBanListView>();
+    }
+
     /// Builds the list and slides it in, unless it is open already.
     void addList(ZHUANGBAN_LIST list);
 

@@ -20,7 +20,7 @@ void ZhuangBanView::onRun() {
     loadBackdrop("t_csb/huanzhuang_bj.csb");
     loadUI("t_csb/huanzhuang.csb", ALIGN_CENTER, SCALE_SMALL);
     tray_ = &emplace<ZhuangBanToolView>();
-    zhuangBanListView = &emplace<ZhuangBanListView>();
+    zhuangBanListView = &add(ZhuangBanListView::create());
     zhuangBanListView->setVisible(false);
 
     takeOffAccessories();

@@ -2,7 +2,6 @@
 
 #include "scenes/SpeechBubble.h"
 #include "scenes/hairwash/XiFaView.h"
-#include "shell/SoundManager.h"
 
 namespace boutique {
 namespace {
@@ -59,7 +58,7 @@ bool XiFaDuiHuaView::onTouchBegan(const Touch& touch) {
 
 void XiFaDuiHuaView::onTouchEnded(const Touch&) {
     if (!getClickNode()) return;
-    SoundManager::getInstance().playEffect("t_diannei/dianduihuakuang.mp3");
+    bubble::playTapSound();
     removeDuiHua();
 }
 

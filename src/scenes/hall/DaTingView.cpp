@@ -10,7 +10,6 @@
 #include "shell/DataManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/Layers.h"
-#include "shell/SoundManager.h"
 
 namespace boutique {
 
@@ -84,7 +83,7 @@ bool DaTingView::onTouchBegan(const Touch& touch) {
 }
 
 void DaTingView::onTouchEnded(const Touch&) {
-    SoundManager::getInstance().playEffect("t_diannei/dianduihuakuang.mp3");
+    bubble::playTapSound();
     changeStep(isClickNode("duihua1") ? STEP_DATING_DUIHUA_FENGGE : STEP_DATING_XUANZE);
 }
 

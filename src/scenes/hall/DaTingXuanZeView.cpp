@@ -15,6 +15,8 @@ constexpr std::pair<const char*, int> kEnglishLettering[] = {
 
 void goToWorkshop(int style) {
     ScreenManager& screen = ScreenManager::getInstance();
+    // The player may have gone home meanwhile; the hall then plays on under the loading cover.
+    if (screen.currentScene != SCENE_DATING) return;
     if (style == FENGGE_TIANMEI) screen.changeScene(SCENE_TIANMEI, true);
     if (style == FENGGE_GETE) screen.changeScene(SCENE_GETE, true);
     if (style == FENGGE_GUDIAN) screen.changeScene(SCENE_GUDIAN, true);

@@ -28,12 +28,16 @@ public:
 /// The make-up's list of hair styles, colours or jewels.
 class HuaZhuangListView : public ChoiceListView {
 public:
+    [[nodiscard]] static std::shared_ptr<HuaZhuangListView> create() {
+        return engine::create<HuaZhuangListView>();
+    }
+
     /// Shows the list of that kind, or none. Asking for the current kind changes nothing.
     void addList(HUAZHUANG_LIST kind);
 
 protected:
     [[nodiscard]] std::shared_ptr<ChoiceListIconView> createIcon(const ListKind& kind) const override {
-        return create<HuaZhuangListIconView>(kind);
+        return engine::create<HuaZhuangListIconView>(kind);
     }
 
 private:

@@ -8,7 +8,7 @@ void HuaZhuangView::onRun() {
     loadBackdrop("t_csb/huazhuang_bj.csb");
     loadUI("t_csb/huazhuang.csb", ALIGN_CENTER_BOTTOM, SCALE_SMALL);
     emplace<HuaZhuangToolView>();
-    huaZhuangListView = &emplace<HuaZhuangListView>();
+    huaZhuangListView = &add(HuaZhuangListView::create());
     huaZhuangListView->setVisible(false);
     seatCustomer();
 }

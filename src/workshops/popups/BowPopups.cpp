@@ -46,8 +46,10 @@ void TianMeiHuDieJieView::onRun() {
 
 void TianMeiHuDieJieView::decodeStep() {
     switch (currentStep) {
-    case STEP_TIANMEI_HUDIEJIE_ADD_PIJIN: return HeadManager::getInstance().addMoveHead(part("pijin"), part("bu"));
-    case STEP_TIANMEI_HUDIEJIE_ADD_HUDIEJIE: return EffectManager::getInstance().addToolEffect(part("hudiejie_ui"));
+    case STEP_TIANMEI_HUDIEJIE_ADD_PIJIN:
+        return HeadManager::getInstance().addMoveHead(part("pijin"), part("bu"));
+    case STEP_TIANMEI_HUDIEJIE_ADD_HUDIEJIE:
+        return EffectManager::getInstance().addToolEffect(part("hudiejie_ui"));
     case STEP_TIANMEI_HUDIEJIE_ADD_KOUZI: return EffectManager::getInstance().addToolEffect(part("kouzi_ui"));
     case STEP_TIANMEI_HUDIEJIE_WANZHENG: return showWholeBow();
     default: return;
@@ -68,7 +70,7 @@ bool TianMeiHuDieJieView::onTouchBegan(const Touch& touch) {
 
 void TianMeiHuDieJieView::onTouchMoved(const Touch& touch) {
     const BowPiece* piece = pieceOfStep(currentStep);
-    if (!piece || !drag::isCarrying(*this)) return;
+    if (!piece || !isDragShown()) return;
     if (getIsClickNode(part(piece->target), touch.location)) {
         drag::useUp(*this);
         // The strip gathers the flat cloth, and ends the only hint.
@@ -101,8 +103,8 @@ bool GeTeHuDieJieView::onTouchBegan(const Touch& touch) {
 }
 
 void GeTeHuDieJieView::onTouchMoved(const Touch& touch) {
-    if (!drag::isCarrying(*this)) return;
-    const Vec2 rose = drag::pointOfCopy(*this, touch, kCenter);
+    if (!isDragShown()) return;
+    const Vec2 rose = pointOnDragCopy(touch, drag::kMiddle);
     for (Node& slot : part("hua").children()) {
         if (slot.tag() == getDropNode()->tag() && getIsClickNode(slot, rose)) pinRose(slot);
     }
@@ -139,7 +141,7 @@ bool GuDianHuDieJieView::onTouchBegan(const Touch& touch) {
 }
 
 void GuDianHuDieJieView::onTouchMoved(const Touch& touch) {
-    if (!drag::isCarrying(*this)) return;
+    if (!isDragShown()) return;
     if (getIsClickNode(part("bu"), touch.location)) {
         drag::useUp(*this);
         isDropNode("butiao") ? layStrip() : tieBand();

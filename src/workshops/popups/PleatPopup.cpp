@@ -10,7 +10,7 @@ namespace {
 constexpr int kUnsewn = 254;
 // Fractions of the needle's picture.
 constexpr Vec2 kNeedleGrip{0.62f, 0.79f};
-constexpr Vec2 kNeedlePoint{0, 1};
+constexpr Vec2 kNeedlePoint = Vec2{0, 1} - kNeedleGrip;  // from the finger
 
 }  // namespace
 
@@ -57,9 +57,9 @@ bool PleatPopup::onTouchBegan(const Touch& touch) {
 }
 
 void PleatPopup::onTouchMoved(const Touch& touch) {
-    if (!drag::isCarrying(*this)) return;
+    if (!isDragShown()) return;
     Node* mark = currentMark();
-    if (getIsClickNode(mark, drag::pointOfCopy(*this, touch, kNeedlePoint))) sew(*mark);
+    if (getIsClickNode(mark, pointOnDragCopy(touch, kNeedlePoint))) sew(*mark);
     onDropMove(touch);
 }
 

@@ -3,7 +3,6 @@
 #include "support/robot/Lists.h"
 #include "support/robot/Moves.h"
 #include "workshops/BenchPicker.h"
-#include "workshops/Dragging.h"
 #include "workshops/popups/BowPopups.h"
 #include "workshops/popups/FeedPopup.h"
 #include "workshops/popups/HemPopup.h"
@@ -140,7 +139,10 @@ void grab(Game& game, const Node& node) {
 }
 
 void aim(Game& game, const DropView& view, Vec2 fraction, const Node& target) {
-    if (view.getDropingView()) game.moveTo(Game::centerOf(target) - drag::pointOfCopy(view, {}, fraction));
+    const Sprite* copy = view.getDropingView();
+    if (!copy) return;
+    const Vec2 fromFinger = copy->size().at(fraction - copy->anchor()) * copy->scale().x;
+    game.moveTo(Game::centerOf(target) - fromFinger);
 }
 
 void carry(Game& game, const Node& node, const Node& target) {
