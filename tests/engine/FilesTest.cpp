@@ -1,6 +1,10 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <random>
 
 #include "Fixture.h"
 #include "engine/files/Assets.h"
@@ -94,6 +98,27 @@ TEST_F(Stores, AKillInTheMiddleOfAWriteLeavesTheFileAsItWas) {
     };
     EXPECT_EXIT(writeUntilKilled(), KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(Store(file_).getInt("visits", 0), 1);
+}
+
+TEST_F(Stores, KillsAtRandomMomentsLeaveAWholeStoreAndNoDrafts) {
+    const auto textOf = [](int round) { return std::string(20'000, static_cast<char>('a' + round % 2)); };
+    Store(file_).set("text", textOf(0));
+    std::minstd_rand random;
+    for (int kills = 0; kills < 300; ++kills) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Store store(file_);
+            for (int round = 0;; ++round) {
+                store.set("text", textOf(round));
+            }
+        }
+        usleep(random() % 5000);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        ASSERT_THAT(Store(file_).getString("text", ""), AnyOf(textOf(0), textOf(1)));
+        ASSERT_EQ(std::distance(std::filesystem::directory_iterator(pathOf("data")), {}), 1);
+    }
 }
 
 TEST_F(Stores, EveryDamagedFileIsSetAsideAndDefaultsApply) {

@@ -4,6 +4,9 @@
 #include <rapidjson/prettywriter.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -30,9 +33,25 @@ bool replaceFile(const std::string& file, const std::string& bytes) {
     return false;
 }
 
+/// A process that is killed while it writes leaves its draft behind.
+void removeAbandonedDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + '.';
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (!name.starts_with(prefix)) continue;
+        pid_t writer = 0;
+        const char* const last = name.data() + name.size();
+        const bool isDraft =
+            std::from_chars(name.data() + prefix.size(), last, writer).ptr == last && writer > 0;
+        if (isDraft && kill(writer, 0) != 0 && errno == ESRCH) std::remove(entry->path().c_str());
+    }
+}
+
 }  // namespace
 
 Store::Store(std::string file) : file_(std::move(file)) {
+    removeAbandonedDrafts(file_);
     if (std::error_code error; !fs::exists(file_, error)) return;
     const std::string source = readFile(file_).value_or("");
     rapidjson::Document document;

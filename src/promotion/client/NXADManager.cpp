@@ -2,31 +2,14 @@
 
 #include <cstdlib>
 
-#include "engine/files/Json.h"
 #include "engine/platform/Platform.h"
 #include "promotion/SDKManager.h"
 #include "promotion/adverts/NXADView.h"
 #include "promotion/client/Locales.h"
+#include "promotion/client/Replies.h"
 #include "shell/LocalManager.h"
 
 namespace boutique {
-namespace {
-
-NXAD_TYPE readAdvert(Json data) {
-    NXAD_TYPE advert{.advert_id = data["advert_id"].integer(),
-                     .advert_code = data["advert_code"].text(),
-                     .advert_name = data["advert_name"].text(),
-                     .advert_bag = data["advert_bag"].text(),
-                     .advert_image = data["portrait_image"].text(),
-                     .ios_id = data["ios_id"].text()};
-    if (advert.advert_image.find(".mp4") != std::string::npos) {
-        advert.advert_video = advert.advert_image;
-        advert.advert_image = data["shu_mp4_image"].text();
-    }
-    return advert;
-}
-
-}  // namespace
 
 const std::string& NXADManager::getCountry() {
     if (country.empty()) country = promotion::localeOfCountry(SDKManager::getInstance().getCountry());
@@ -77,10 +60,9 @@ void NXADManager::onResponseCallback_Load(const HttpResponse& response) {
     loaded = true;
     adverts.clear();
     if (!response.isOk()) return;
-    const JsonDocument reply(response.body);
-    const Json data = reply.root()["data"];
-    if (!data.isObject()) return;
-    adverts.push_back(readAdvert(data));
+    const auto advert = promotion::readAdvert(response.body);
+    if (!advert) return;
+    adverts.push_back(*advert);
     if (!adverts.front().advert_image.empty()) onDownADHttp();
 }
 

@@ -1,9 +1,9 @@
 #include "promotion/client/NXAppManager.h"
 
-#include "engine/files/Json.h"
 #include "promotion/SDKManager.h"
 #include "promotion/client/Locales.h"
 #include "promotion/client/NXADManager.h"
+#include "promotion/client/Replies.h"
 
 namespace boutique {
 
@@ -38,13 +38,9 @@ void NXAppManager::onResponseCallback_Load(const HttpResponse& response) {
     clearAppList();
     loaded = true;
     if (!response.isOk()) return;
-    const JsonDocument reply(response.body);
-    int id = 0;
-    for (const Json entry : reply.root()["data"]["apps"]) {
-        NXAPP_TYPE app{++id, entry["app_name"].text(), entry["app_url"].text(), entry["app_image"].text(),
-                       entry["app_bag"].text()};
-        if (app.app_bag != NXADManager::getInstance().packageName) apps.push_back(std::move(app));
-    }
+    apps = promotion::readApps(response.body);
+    std::erase_if(
+        apps, [](const NXAPP_TYPE& app) { return app.app_bag == NXADManager::getInstance().packageName; });
 }
 
 void NXAppManager::onDownAppHttp(int id) {

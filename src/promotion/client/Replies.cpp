@@ -1,0 +1,42 @@
+#include "promotion/client/Replies.h"
+
+#include "engine/files/Json.h"
+
+namespace boutique::promotion {
+
+std::optional<NXAD_TYPE> readAdvert(std::string_view body) {
+    const JsonDocument reply(body);
+    const Json data = reply.root()["data"];
+    if (!data.isObject()) return std::nullopt;
+    NXAD_TYPE advert{.advert_id = data["advert_id"].integer(),
+                     .advert_code = data["advert_code"].text(),
+                     .advert_name = data["advert_name"].text(),
+                     .advert_bag = data["advert_bag"].text(),
+                     .advert_image = data["portrait_image"].text(),
+                     .ios_id = data["ios_id"].text()};
+    if (advert.advert_image.find(".mp4") != std::string::npos) {
+        advert.advert_video = advert.advert_image;
+        advert.advert_image = data["shu_mp4_image"].text();
+    }
+    return advert;
+}
+
+std::vector<NXAPP_TYPE> readApps(std::string_view body) {
+    const JsonDocument reply(body);
+    std::vector<NXAPP_TYPE> apps;
+    int id = 0;
+    for (const Json entry : reply.root()["data"]["apps"]) {
+        apps.push_back({++id, entry["app_name"].text(), entry["app_url"].text(), entry["app_image"].text(),
+                        entry["app_bag"].text()});
+    }
+    return apps;
+}
+
+std::optional<std::string> readPrivacyPolicy(std::string_view body) {
+    const JsonDocument reply(body);
+    const Json data = reply.root()["data"];
+    if (!data.isObject()) return std::nullopt;
+    return data["content"].text();
+}
+
+}  // namespace boutique::promotion
