@@ -7,11 +7,22 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+namespace {
+
+constexpr const char* kName = "print_screen_panel";
+
+}  // namespace
 
 void PrintScreenView::open() {
-    constexpr const char* kName = "print_screen_panel";
     UiLayer::getInstance().removeChild(kName);
     UiLayer::getInstance().emplace<PrintScreenView>().setName(kName);
+}
+
+void PrintScreenView::dismiss() {
+    if (Node* panel = UiLayer::getInstance().find(kName)) {
+        panel->removeFromParent();
+        SDKManager::getInstance().showBanner();
+    }
 }
 
 void PrintScreenView::onRun() {

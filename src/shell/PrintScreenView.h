@@ -10,6 +10,8 @@ public:
     /// Takes a screenshot and shows it on the popup layer. All panels show one texture, so a panel that is
     /// still sliding out goes at once.
     static void open();
+    /// Closes an open panel at once, and brings the banner back.
+    static void dismiss();
 
 protected:
     void onRun() override;

@@ -16,6 +16,7 @@
 #include "shell/LanguageManager.h"
 #include "shell/Layers.h"
 #include "shell/LoadingView.h"
+#include "shell/PrintScreenView.h"
 #include "shell/SoundManager.h"
 
 namespace boutique {
@@ -55,6 +56,8 @@ void ScreenManager::saveFaceIfLeavingMakeUp() const {
 }
 
 void ScreenManager::startLoading() {
+    // It hides the effect layer, and the cover with it.
+    PrintScreenView::dismiss();
     // The way to the hall is longer, because the host shows an advert on it.
     const bool isLong = currentScene == SCENE_DATING;
     if (isLong) SDKManager::getInstance().showNative();
@@ -69,6 +72,7 @@ void ScreenManager::startLoading() {
 }
 
 void ScreenManager::cleanUp() {
+    PrintScreenView::dismiss();  // opened by a finger that was down before the change
     UiLayer::getInstance().removeAllChildren();
     MainLayer::getInstance().removeAllChildren();
     SoundManager::getInstance().stopAllEffect();

@@ -12,8 +12,8 @@ struct PickerRecipe {
     GAME_STEP next;
 };
 
-/// A panel of samples, the children of its "tool", that slides in beside a workshop's bench. Once one has been
-/// dragged onto the cloth, it slides out and gives the workshop its next step.
+/// A panel of samples, the children of its "tool", that slides in beside a workshop's bench. Once one has
+/// been dragged onto the cloth, it slides out and gives the workshop its next step.
 class BenchPicker : public DropView {
 public:
     explicit BenchPicker(PickerRecipe recipe) : recipe_(recipe) {}

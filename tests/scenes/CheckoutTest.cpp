@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(CheckoutTest, HerMoodAndThePriceFollowTheScore) {
-    for (const auto& [score, price] : {std::pair{0, 1}, {20, 2}, {69, 4}, {70, 4}, {79, 4}, {80, 5}, {100, 5}}) {
+    for (const auto& [score, price] :
+         {std::pair{0, 1}, {20, 2}, {69, 4}, {70, 4}, {79, 4}, {80, 5}, {100, 5}}) {
         DataManager::getInstance().setFen(score);
         playTo(STEP_JIEZHANG_END);
         const bool isPleased = score >= 70;

@@ -18,9 +18,7 @@ protected:
         game().tap(tool("tool1/" + name));
         game().wait(1);
     }
-    void pick(int item) {
-pickFromList(game(), list(), item);
-    }
+    void pick(int item) { pickFromList(game(), list(), item); }
 };
 
 TEST_F(DressUpTest, EachListDressesItsLayerAndItsClearIconUndoesThat) {
@@ -28,7 +26,11 @@ TEST_F(DressUpTest, EachListDressesItsLayerAndItsClearIconUndoesThat) {
         const char* layer;
         std::string family;
         int cleared;
-    } lists[] = {{"shoutao", "shou_", 0}, {"shouchi", "zs_", 0}, {"toushi", "ts_", 0}, {"wazi", "wz_", 0}, {"xiezi", "x_", 1}};
+    } lists[] = {{"shoutao", "shou_", 0},
+                 {"shouchi", "zs_", 0},
+                 {"toushi", "ts_", 0},
+                 {"wazi", "wz_", 0},
+                 {"xiezi", "x_", 1}};
     for (const auto& [layer, family, cleared] : lists) {
         open(layer);
         pick(11);

@@ -41,7 +41,8 @@ protected:
 
     int score(FENGGE wish, const Outfit& outfit, Duration frame = std::chrono::milliseconds(370)) {
         begin(wish, outfit);
-        for (int frames = 0; frames < 1000 && !nextButton().isVisible(); ++frames) game().frame(frame);
+        for (int frames = 0; frames < 1000 && !nextButton().isVisible(); ++frames)
+            game().frame(frame);
         return DataManager::getInstance().getFen();
     }
 };
@@ -82,7 +83,9 @@ TEST_F(ScoringTest, SharesAddUpExactlyAndPinTheirBadges) {
         std::vector<std::string> badges;
     } cases[] = {
         {{1, 1, 1, 1, 1, 1, 1}, 100, {"toufa", "zhuangrong", "yifu", "shouchi", "xiezi"}},
-        {{.hair = 1, .earrings = 1, .dress = 1, .handHeld = 1, .shoes = 1}, 80, {"toufa", "yifu", "shouchi", "xiezi"}},
+        {{.hair = 1, .earrings = 1, .dress = 1, .handHeld = 1, .shoes = 1},
+         80,
+         {"toufa", "yifu", "shouchi", "xiezi"}},
         {{.hair = 1, .handHeld = 1, .shoes = 1}, 40, {"toufa", "shouchi", "xiezi"}},
         {{.necklace = 1}, 10, {}},
     };

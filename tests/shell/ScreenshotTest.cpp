@@ -48,10 +48,13 @@ protected:
     /// The window with every layer hidden but the scene's.
     static Image sceneAlone() {
         NodeList hidden = stage().scene().children();
-        std::erase_if(hidden, [](Node& layer) { return !layer.isVisible() || &layer == &MainLayer::getInstance(); });
-        for (Node& layer : hidden) layer.setVisible(false);
+        std::erase_if(hidden,
+                      [](Node& layer) { return !layer.isVisible() || &layer == &MainLayer::getInstance(); });
+        for (Node& layer : hidden)
+            layer.setVisible(false);
         Image picture = Game::snapshot();
-        for (Node& layer : hidden) layer.setVisible(true);
+        for (Node& layer : hidden)
+            layer.setVisible(true);
         return picture;
     }
 
@@ -75,6 +78,17 @@ TEST_F(ScreenshotTest, TheFileHoldsTheSceneInItsHomePlaceWithoutTheBar) {
     press("close", 0.6f);
     EXPECT_EQ(Game::find<PrintScreenView>(), nullptr);
     EXPECT_TRUE(EffectLayer::getInstance().isVisible());
+    EXPECT_EQ(MainLayer::getInstance().position().y, 115);
+}
+
+TEST_F(ScreenshotTest, ASceneChangeClosesThePanelAndBringsTheBannerBack) {
+    openPanel();
+    ScreenManager::getInstance().changeScene(SCENE_XIFA, true);
+    EXPECT_TRUE(EffectLayer::getInstance().isVisible());
+    EXPECT_EQ(MainLayer::getInstance().position().y, 115);
+
+    ButtonLayer::getInstance().onSave(nullptr);
+    game().waitForScene(SCENE_XIFA);
     EXPECT_EQ(MainLayer::getInstance().position().y, 115);
 }
 

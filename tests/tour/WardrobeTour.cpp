@@ -60,7 +60,8 @@ const Rack kRacks[] = {
 Look lookOf(int customer, int style, const std::function<int(const Rack&)>& pick) {
     Look look{{&Data::setGuKe, customer}, {&Data::setFengGe, style}};
     for (const Rack& rack : kRacks) {
-        if (const Setter set = rack.setters[(style - 1) % rack.setters.size()]) look.emplace_back(set, pick(rack));
+        if (const Setter set = rack.setters[(style - 1) % rack.setters.size()])
+            look.emplace_back(set, pick(rack));
     }
     return look;
 }
@@ -73,8 +74,9 @@ std::vector<Look> looksOf(const Rack& shown) {
             // Most lists run through four sweet, four classical and four gothic items.
             constexpr FENGGE kUsualStyles[] = {FENGGE_TIANMEI, FENGGE_GUDIAN, FENGGE_GETE};
             const int style = shown.setters.size() > 1 ? row + 1 : kUsualStyles[(item - 1) / 4];
-            looks.push_back(lookOf((item + row) % 3 + 1, style,
-                                   [&](const Rack& rack) { return &rack == &shown ? item : rack.plainItem; }));
+            looks.push_back(lookOf((item + row) % 3 + 1, style, [&](const Rack& rack) {
+                return &rack == &shown ? item : rack.plainItem;
+            }));
         }
     }
     return looks;
@@ -84,8 +86,9 @@ std::vector<Look> randomOutfits(unsigned seed) {
     std::mt19937 dice(seed);
     std::vector<Look> looks;
     for (int index = 0; index < 24; ++index) {
-        looks.push_back(lookOf(index % 3 + 1, index / 8 + 1,
-                               [&](const Rack& rack) { return static_cast<int>(dice() % rack.itemCount) + 1; }));
+        looks.push_back(lookOf(index % 3 + 1, index / 8 + 1, [&](const Rack& rack) {
+            return static_cast<int>(dice() % rack.itemCount) + 1;
+        }));
     }
     return looks;
 }
@@ -132,7 +135,8 @@ SaveFaceView& dressUp(const Look& look) {
 void paste(Image& target, const Image& picture, int left, int top) {
     for (int row = 0; row < picture.height(); ++row) {
         for (int column = 0; column < picture.width(); ++column) {
-            if (target.contains(left + column, top + row)) target.at(left + column, top + row) = picture.at(column, row);
+            if (target.contains(left + column, top + row))
+                target.at(left + column, top + row) = picture.at(column, row);
         }
     }
 }
@@ -158,7 +162,8 @@ Image sheetOf(Game& game, const Framing& framing, const std::vector<Look>& looks
     Image sheet;
     for (int index = 0; index < count; ++index) {
         const Image photo = photograph(game, framing, looks[index]);
-        if (sheet.empty()) sheet = Image(columns * photo.width(), (count + columns - 1) / columns * photo.height());
+        if (sheet.empty())
+            sheet = Image(columns * photo.width(), (count + columns - 1) / columns * photo.height());
         paste(sheet, photo, index % columns * photo.width(), index / columns * photo.height());
     }
     return sheet;

@@ -15,8 +15,9 @@ constexpr const char* kUsage =
 int main(int count, char** arguments) try {
     using namespace boutique;
 
-    const Options options(count, arguments,
-                          {"style", "wardrobe", "extras", "out", "size", "notch", "banner", "language", "seed"});
+    const Options options(
+        count, arguments,
+        {"style", "wardrobe", "extras", "out", "size", "notch", "banner", "language", "seed"});
     Album album(options.text("out"));
     Game game(options.gameSetup());
     try {

@@ -191,9 +191,7 @@ Action fadeTo(float seconds, int opacity) {
 
 Action jump(float seconds, float height) {
     return tween(seconds, [height](Node& node) {
-        return [&node, height, from = node.position()](float t) {
-            node.setPosition(from + hop(height, t));
-        };
+        return [&node, height, from = node.position()](float t) { node.setPosition(from + hop(height, t)); };
     });
 }
 

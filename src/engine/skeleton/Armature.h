@@ -45,10 +45,11 @@ public:
     static constexpr int kForever = 0;
 
     /// `source` lies in `file`.
-    Armature(std::shared_ptr<const JsonDocument> file, Json source) : file_(std::move(file)), source_(source) {}
+    Armature(std::shared_ptr<const JsonDocument> file, Json source)
+        : file_(std::move(file)), source_(source) {}
 
-    /// Plays an animation from the rest pose, in place of any other, and stays in its last pose. False, with a
-    /// report, when there is none of that name.
+    /// Plays an animation from the rest pose, in place of any other, and stays in its last pose. False, with
+    /// a report, when there is none of that name.
     bool play(const std::string& animation, int times);
 
 private:

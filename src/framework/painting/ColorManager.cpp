@@ -30,7 +30,8 @@ void ColorManager::drawColor(Vec2 point, Color color) {
 }
 
 void ColorManager::drawCircleColor(Vec2 point, Color color) {
-    fillAround(point, {{0, 0}, {-kProbeReach, 0}, {0, kProbeReach}, {kProbeReach, 0}, {0, -kProbeReach}}, color);
+    fillAround(point, {{0, 0}, {-kProbeReach, 0}, {0, kProbeReach}, {kProbeReach, 0}, {0, -kProbeReach}},
+               color);
 }
 
 void ColorManager::fillAround(Vec2 point, std::initializer_list<Vec2> probes, Color color) {

@@ -31,7 +31,8 @@ void DragonBonesManager::addInitFire() {
 
 std::shared_ptr<DragonBonesView> DragonBonesManager::getActionNodeFromDragonBones(const std::string& name,
                                                                                   ALIGNTYPE align,
-                                                                                  SCALETYPE scale, int playTimes) {
+                                                                                  SCALETYPE scale,
+                                                                                  int playTimes) {
     auto view = create<DragonBonesView>();
     view->addDragonBonesAnimate(name, playTimes);
     ReaderManager::applyScale(*view, scale, kDesignSize);

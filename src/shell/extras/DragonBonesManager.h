@@ -22,7 +22,8 @@ public:
     /// Only the three alignments on the window's upright middle line move the view from (0, 0).
     [[nodiscard]] std::shared_ptr<DragonBonesView> getActionNodeFromDragonBones(const std::string& name,
                                                                                 ALIGNTYPE align,
-                                                                                SCALETYPE scale, int playTimes);
+                                                                                SCALETYPE scale,
+                                                                                int playTimes);
 };
 
 }  // namespace boutique

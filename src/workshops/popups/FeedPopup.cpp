@@ -48,7 +48,8 @@ void GuDianChenShanView::onRun() {
     FeedPopup::onRun();
     Sprite& shirt = ui().sprite("chenshan_cheng");
     shirt.setOpacity(0);
-    shirt.setPicture(numberedPicture("t_3gudian/rentai/t_chenshan_", DataManager::getInstance().getGuDianChenShan()));
+    shirt.setPicture(
+        numberedPicture("t_3gudian/rentai/t_chenshan_", DataManager::getInstance().getGuDianChenShan()));
 }
 
 void GuDianChenShanView::addEnd() {

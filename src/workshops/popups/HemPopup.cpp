@@ -37,7 +37,9 @@ void HemPopup::onTouchEnded(const Touch&) {
 }
 
 void HemPopup::addAction() {
-    ParManager::getInstance().addNodeParticle("t_1tianmei/5buliao.plist", part("fengrenji1")).setPosition({-121, -4});
+    ParManager::getInstance()
+        .addNodeParticle("t_1tianmei/5buliao.plist", part("fengrenji1"))
+        .setPosition({-121, -4});
     part("fengrenji").run(repeatForever(rotateTo(0.2f, -7), rotateTo(0.2f, 0)));
     SoundManager::getInstance().playLoopEffect(kMachineSound);
 }

@@ -30,7 +30,8 @@ private:
 /// The sweet pleats.
 struct TianMeiZheZhouView : PleatPopup {
     TianMeiZheZhouView()
-        : PleatPopup("t_csb/1_zhezhou.csb", "t_1tianmei/tanchukuang/t_zhezhou_9.png", STEP_TIANMEI_ZHEZHOU_LIST) {}
+        : PleatPopup("t_csb/1_zhezhou.csb", "t_1tianmei/tanchukuang/t_zhezhou_9.png",
+                     STEP_TIANMEI_ZHEZHOU_LIST) {}
 };
 
 /// The gothic pleats.

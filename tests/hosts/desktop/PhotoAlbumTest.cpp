@@ -59,7 +59,8 @@ TEST_F(PhotoAlbumTest, AFolderThatCannotBeMadeGivesNoPath) {
 }
 
 TEST_F(PhotoAlbumTest, TheMailProgramGetsTheFileAsItIsNamed) {
-    put(".config/user-dirs.dirs", "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/My \\$(Bilder); x\"\n");
+    put(".config/user-dirs.dirs",
+        "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/My \\$(Bilder); x\"\n");
     put("xdg-email", "#!/bin/sh\nprintf '%s|' \"$@\" >\"$HOME/mail\"\n");
     fs::permissions(home() / "xdg-email", fs::perms::owner_all);
 

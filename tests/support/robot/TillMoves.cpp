@@ -92,7 +92,8 @@ void playScoring(Robot& robot) {
 
 void playCheckout(Robot& robot) {
     const auto& view = Game::get<JieZhangView>();
-    if (view.currentStep == STEP_JIEZHANG_QIAN_CLICK) return robot.game.tap(view.ui().child("qian").firstChild());
+    if (view.currentStep == STEP_JIEZHANG_QIAN_CLICK)
+        return robot.game.tap(view.ui().child("qian").firstChild());
     for (const Node& bubble : bubble::tappable(view.ui().child("duihua").children())) {
         if (bubble.isVisible()) return robot.game.tap(bubble);
     }
