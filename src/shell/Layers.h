@@ -10,8 +10,8 @@ public:
     /// Adds the view and makes it the current one.
     void addUINode(NodePtr view);
     /// Null while a scene is being loaded.
-    [[nodiscard]] Node* getUINode() const { return view_.get(); }
-    void setUINode(Node* view) { view_ = view; }
+    [[nodiscard]] Node* getUINode() const { return UINode.get(); }
+    void setUINode(Node* view) { UINode = view; }
 
 protected:
     void onEnter() override { keys_.emplace(std::bind_front(&MainLayer::onKeyReleased, this)); }
@@ -20,7 +20,7 @@ private:
     /// The back key opens the exit dialog.
     void onKeyReleased(int keyCode);
 
-    Weak<Node> view_;
+    Weak<Node> UINode;
     std::optional<KeyListener> keys_;
 };
 

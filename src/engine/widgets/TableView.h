@@ -20,6 +20,8 @@ public:
 
     virtual void tableCellTouched(TableView& table, int index) = 0;
     virtual void scrollViewDidScroll(ScrollView&) {}
+    /// Never called as yet: scroll views do not zoom.
+    virtual void scrollViewDidZoom(ScrollView&) {}
 };
 
 /// A scroll view of cells in a row: from the top down, or from left to right.
