@@ -15,6 +15,13 @@ namespace {
 /// After this long in the background, the host may greet the player with an advert.
 constexpr int kLongAbsenceSeconds = 120;
 
+bool openWindow() {
+    // Opening it keeps one core busy for a while; the others can see to the first screen.
+    TextLayout::prepareFonts();
+    Image::prefetch("loader/logo.png");
+    return Window::open({.title = kWindowTitle, .stageSize = kDesignSize, .icon = "icon.png"});
+}
+
 }  // namespace
 
 void boutiqueAppInit() {
@@ -27,13 +34,7 @@ SurfaceAttributes BoutiqueApplication::surfaceAttributes() const {
 }
 
 bool BoutiqueApplication::onLaunch() {
-    // Opening the window keeps one core busy for a while; the others can see to the first screen.
-    TextLayout::prepareFonts();
-    Image::prefetch("loader/logo.png");
-    if (!Window::current() &&
-        !Window::open({.title = kWindowTitle, .stageSize = kDesignSize, .icon = "icon.png"})) {
-        return false;
-    }
+    if (!Window::current() && !openWindow()) return false;
     stage().setFrameInterval(toDuration(1.0 / 60));
     GameMain().onRun();
     SceneTable scenes = allScenes();

@@ -11,7 +11,6 @@
 #include "engine/files/Assets.h"
 #include "engine/graphics/PictureHeader.h"
 #include "engine/platform/Report.h"
-#include "engine/platform/Singleton.h"
 
 namespace engine {
 namespace {
@@ -19,7 +18,11 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-struct Prefetched : std::map<std::string, std::future<Image>> {};
+/// Destroyed at exit, which waits for a picture that nobody came for.
+std::map<std::string, std::future<Image>>& prefetches() {
+    static std::map<std::string, std::future<Image>> pending;
+    return pending;
+}
 
 /// A few bytes can claim gigabytes of pixels, and downloaded pictures come through here.
 bool hasSoundSize(const PictureHeader& header) {
@@ -55,12 +58,12 @@ void Image::prefetch(const std::string& path) {
     const auto bytes = assets().read(path);
     if (!bytes) return;
     IMG_Init(IMG_INIT_PNG);  // which two threads must not do at once
-    singleton<Prefetched>()[path] = std::async(std::launch::async, decode, *bytes);
+    prefetches()[path] = std::async(std::launch::async, decode, *bytes);
 }
 
 Image Image::load(const std::string& path) {
     Image image;
-    if (auto prefetched = singleton<Prefetched>().extract(path)) {
+    if (auto prefetched = prefetches().extract(path)) {
         image = prefetched.mapped().get();
     } else if (const auto bytes = assets().read(path)) {
         image = decode(*bytes);

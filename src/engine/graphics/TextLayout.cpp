@@ -46,9 +46,16 @@ PangoContext* makeContext() {
     return context;
 }
 
-struct SharedContext {
-    std::shared_future<PangoContext*> made = std::async(std::launch::async, makeContext);
+struct Fonts {
+    PangoContext* context = makeContext();
 };
+
+/// Unlike a singleton this is destroyed at exit, which waits for the thread instead of leaving it running.
+const std::shared_future<PangoContext*>& sharedContext() {
+    static const std::shared_future<PangoContext*> context =
+        std::async(std::launch::async, [] { return singleton<Fonts>().context; });
+    return context;
+}
 
 void setSource(cairo_t* cairo, Color color) {
     cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0);
@@ -79,11 +86,11 @@ void drawLines(cairo_t* cairo, PangoLayout* layout, float top, float bottom,
 }  // namespace
 
 void TextLayout::prepareFonts() {
-    std::ignore = singleton<SharedContext>();
+    sharedContext();
 }
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, float wrapWidth)
-    : style_(style), layout_(pango_layout_new(singleton<SharedContext>().made.get()), g_object_unref) {
+    : style_(style), layout_(pango_layout_new(sharedContext().get()), g_object_unref) {
     setFont(layout_.get(), style);
     pango_layout_set_width(layout_.get(), wrapWidth > 0 ? pango_units_from_double(wrapWidth) : -1);
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
