@@ -1,5 +1,7 @@
 #include "framework/effects/HeadManager.h"
 #include "framework/views/SaveFaceView.h"
+#include "promotion/client/NXAppManager.h"
+#include "shell/LanguageManager.h"
 #include "shell/Layers.h"
 #include "shell/SoundManager.h"
 #include "support/GameTest.h"
@@ -8,6 +10,7 @@ namespace boutique {
 namespace {
 
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// Stands in for every scene: a figure with a face, in a view that counts the touches it gets.
 class PlainView : public SaveFaceView {
@@ -64,6 +67,31 @@ TEST_F(ScreenManagerTest, TheCoverTidiesUpBuildsTheSceneAndKeepsTouchesAwayUntil
         game().tap({340, 600});
         EXPECT_EQ(Game::get<PlainView>().touches, 1);
     }
+}
+
+TEST_F(ScreenManagerTest, TheReturnFromTheTillBuildsTheHallAtOnceAndTidiesNothing) {
+    jumpTo(SCENE_JIEZHANG);
+    UiLayer::getInstance().emplace<Node>();
+    SoundManager::getInstance().playLoopEffect("jiandao.mp3");
+    LanguageManager::getInstance().setCurrentLanguage(LANGUAGE_ZHONGWEN);
+    LanguageManager::getInstance().setIsXiuGai(true);
+    const std::string locale = NXAppManager::getInstance().locale;
+    host().calls.clear();
+
+    screen.changeScene(SCENE_DATING, false);
+    EXPECT_EQ(built.back(), SCENE_DATING);
+    EXPECT_FALSE(EffectLayer::getInstance().find("native_loading"));
+    EXPECT_EQ(host().count("showNative"), 0);
+    EXPECT_EQ(host().count("closeNative"), 1);
+    game().wait(5);
+    EXPECT_THAT(UiLayer::getInstance().children(), SizeIs(1));
+    EXPECT_THAT(audio().loops, SizeIs(1));
+    EXPECT_EQ(NXAppManager::getInstance().locale, locale)
+        << "the language waits for a change behind the cover";
+
+    screen.changeScene(SCENE_TIANMEI, true);
+    game().wait(1);
+    EXPECT_EQ(NXAppManager::getInstance().locale, "zh-CN");
 }
 
 TEST_F(ScreenManagerTest, ASecondChangeReplacesTheFirst) {
