@@ -42,8 +42,9 @@ void PrintScreenView::frameCapture() {
     Node& capture = holder.add(PrintScreenManager::getInstance().printScreen());
     capture.setName("print_screen");
     capture.setPosition(holder.size().center());
-    const Size frame = ui().child("core").box().size;
-    capture.setScale({frame.width / windowSize().width, frame.height / windowSize().height});
+    const Node& core = ui().child("core");
+    const Vec2 frame = core.size().at(core.scale());
+    capture.setScale({frame.x / windowSize().width, frame.y / windowSize().height});
 }
 
 NodeList PrintScreenView::buttons() const {
@@ -51,10 +52,12 @@ NodeList PrintScreenView::buttons() const {
 }
 
 void PrintScreenView::keepButtonsInShape() {
+    // A button undoes the panel's extra stretch along one axis, and keeps its own scale along the other.
     const Vec2 stretch = ui().scale();
-    const float smaller = std::min(stretch.x, stretch.y);
     for (Node& button : buttons()) {
-        button.setScale({smaller / stretch.x, smaller / stretch.y});
+        const Vec2 own = button.scale();
+        button.setScale(stretch.x <= stretch.y ? Vec2{own.x, stretch.x / stretch.y}
+                                               : Vec2{stretch.y / stretch.x, own.y});
     }
 }
 

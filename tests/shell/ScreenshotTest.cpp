@@ -81,6 +81,21 @@ TEST_F(ScreenshotTest, TheFileHoldsTheSceneInItsHomePlaceWithoutTheBar) {
     EXPECT_EQ(MainLayer::getInstance().position().y, 115);
 }
 
+TEST_F(ScreenshotTest, WhileThePanelIsOpenTheBarAndTheSceneHearNothing) {
+    openPanel();
+    game().wait(0.5f);
+    game().tap(*bar().musicOnItem);
+    game().tap(*bar().homeItem);
+    game().tap({340, 300});
+    EXPECT_EQ(audio().musicVolume, 1);
+    EXPECT_FALSE(Game::isLoading());
+    EXPECT_NE(Game::find<PrintScreenView>(), nullptr);
+
+    press("close", 0.6f);
+    game().tap(*bar().musicOnItem);
+    EXPECT_EQ(audio().musicVolume, 0);
+}
+
 TEST_F(ScreenshotTest, ASceneChangeClosesThePanelAndBringsTheBannerBack) {
     openPanel();
     ScreenManager::getInstance().changeScene(SCENE_XIFA, true);
