@@ -1,6 +1,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "promotion/SDKManager.h"
 #include "shell/Layers.h"
+#include "shell/LoadingView.h"
 #include "shell/LogoView.h"
 #include "support/GameTest.h"
 
@@ -94,6 +95,30 @@ TEST_F(LaunchTest, TheBannerHeightIsTheLeadingNumberOfTheHostsAnswerPlusFifteen)
     }
     host().missing = {"getBannerHeight"};
     EXPECT_EQ(sdk().getBannerHeight(), 15);
+}
+
+using LoadingTest = GameTest;
+
+TEST_F(LoadingTest, ThePlainCoverFadesInAndTheOneBeforeTheHallFillsItsBarAsTheHallIsBuilt) {
+    jumpTo(SCENE_HOME);
+    ScreenManager::getInstance().changeScene(SCENE_XIFA, true);
+    const Sprite& picture = *Game::find<Sprite>(Game::get<LoadingView>());
+    game().wait(0.25f);
+    EXPECT_NEAR(picture.opacity(), 128, 2);
+    game().wait(0.25f);
+    EXPECT_EQ(picture.opacity(), 255);
+
+    ScreenManager::getInstance().changeScene(SCENE_DATING, true);
+    const LoadingBar& bar = *Game::find<LoadingBar>(EffectLayer::getInstance().child("native_loading"));
+    game().wait(2);
+    EXPECT_EQ(bar.percent(), 50);
+    EXPECT_EQ(bar.parent()->child<Label>("jindu").text(), "50%");
+    game().wait(1.99f);
+    EXPECT_EQ(bar.percent(), 99);
+    EXPECT_EQ(MainLayer::getInstance().getUINode(), nullptr);
+    game().wait(0.01f);
+    EXPECT_EQ(bar.percent(), 100);
+    EXPECT_NE(MainLayer::getInstance().getUINode(), nullptr);
 }
 
 }  // namespace
