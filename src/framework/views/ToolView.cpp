@@ -143,7 +143,13 @@ void ToolView::addComeAction(TOOL_COME_ROTAION direction, bool blockTouches) {
     if (blockTouches) clearEvent(true);
     setVisible(true);
     stopActions();
-    setPosition(slideOf(direction) * -1);
+    // Only the coordinate along its way jumps; it slides home on the other one.
+    const Vec2 start = slideOf(direction) * -1;
+    if (direction == TOOL_COME_ROTAION_LEFT || direction == TOOL_COME_ROTAION_RIGHT) {
+        setX(start.x);
+    } else {
+        setY(start.y);
+    }
     run(sequence(moveTo(kSlideSeconds, {}, ease::backOut), call([this, blockTouches] {
                      if (blockTouches) clearEvent(false);
                  })));
