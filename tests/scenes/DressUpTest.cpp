@@ -40,6 +40,47 @@ TEST_F(DressUpTest, EachListDressesItsLayerAndItsClearIconUndoesThat) {
     }
 }
 
+TEST_F(DressUpTest, SheWearsTheDressOfTheChosenStyleWithItsOwnDecorations) {
+    // Each decoration has a number of its own, so that no style can pass for another.
+    const struct {
+        FENGGE style;
+        std::string pleats, hem, bow, cape, shirt;
+    } styles[] = {
+        {FENGGE_TIANMEI, "zhezhou1_1", "qunbai1_4", "hua1_1", "", ""},
+        {FENGGE_GETE, "zhezhou3_2", "qunbai3_5", "hua3_2", "pj3_5", ""},
+        {FENGGE_GUDIAN, "zhezhou2_3", "qunbai2_6", "hua2_3", "", "pj2_4"},
+    };
+    DataManager& data = DataManager::getInstance();
+    data.setBu(5);
+    data.setTianMeiZheZhou(1);
+    data.setGeTeZheZhou(2);
+    data.setGuDianZheZhou(3);
+    data.setTianMeiQunBai(4);
+    data.setGeTeQunBai(5);
+    data.setGuDianQunBai(6);
+    data.setTianMeiHuDieJi(1);
+    data.setGeTeHuDieJi(2);
+    data.setGuDianHuDieJi(3);
+    data.setGuDianChenShan(4);
+    const auto wornIfShown = [](const std::string& layer) {
+        return view().ui().child("ren/" + layer).isVisible() ? worn(layer) : "";
+    };
+    const auto picture = [](const std::string& name) {
+        return name.empty() ? name : "t_huanzhaung/ren/" + name + ".png";
+    };
+    for (const auto& [style, pleats, hem, bow, cape, shirt] : styles) {
+        data.setFengGe(style);
+        jumpTo(SCENE_ZHUANGBAN);
+        EXPECT_EQ(worn("yifu"), numberedPicture("t_huanzhaung/ren/yf" + std::to_string(style) + "_", 5));
+        EXPECT_EQ(worn("zhezhou"), picture(pleats));
+        EXPECT_EQ(worn("qunbai"), picture(hem));
+        EXPECT_EQ(worn("hudiejie"), picture(bow));
+        EXPECT_EQ(wornIfShown("pijian"), picture(cape)) << style;
+        EXPECT_EQ(wornIfShown("chenshan"), picture(shirt)) << style;
+        EXPECT_FALSE(view().ui().child("ren/chenshan_qian").isVisible());
+    }
+}
+
 TEST_F(DressUpTest, TheNextCustomerComesWithoutAccessories) {
     const auto accessories = [] {
         return std::vector{worn("shoutao"), worn("shouchi"), worn("toushi"), worn("wazi"), worn("xiezi")};
