@@ -13,9 +13,10 @@ float rowY(int row) {
     return -(row + 0.5f) * kRowHeight;
 }
 
-bool isTap(const Touch& touch) {
+/// A release within 20 points of where the touch began, across and down, is a tap and not a drag.
+bool isTap(Vec2 start, Vec2 end) {
     constexpr float kSlack = 20;
-    const Vec2 travel = touch.location - touch.start;
+    const Vec2 travel = end - start;
     return std::abs(travel.x) <= kSlack && std::abs(travel.y) <= kSlack;
 }
 
@@ -64,6 +65,7 @@ bool NXAppView::onTouchBegan(const Touch& touch) {
     setClickNode(nullptr);
     if (promotion::isStanding(*this) && !pickClickNode({child("fanhui/fanhui")}, touch)) {
         scroll_->onTouchBegan(touch);
+        touchStart = touch.location;
         setClickNode(this);
     }
     return true;
@@ -76,7 +78,7 @@ void NXAppView::onTouchMoved(const Touch& touch) {
 void NXAppView::onTouchEnded(const Touch& touch) {
     if (getClickNode() == this) {
         scroll_->onTouchEnded(touch);
-        if (isTap(touch)) openAppAt(touch.location);
+        if (isTap(touchStart, touch.location)) openAppAt(touch.location);
     } else if (Node* backButton = getClickNode()) {
         promotion::playTap();
         promotion::bounce(*backButton);

@@ -26,6 +26,8 @@ private:
     void openAppAt(Vec2 point) const;
 
     PageScroll* scroll_ = nullptr;
+    /// Where the current touch began, in the window.
+    Vec2 touchStart;
 };
 
 }  // namespace boutique
