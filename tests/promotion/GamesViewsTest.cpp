@@ -6,6 +6,7 @@
 #include "promotion/games/NXAppHomeView.h"
 #include "promotion/games/NXAppTuiChuView.h"
 #include "promotion/games/NXAppView.h"
+#include "promotion/privacy/NXYinSiView.h"
 #include "shell/ButtonLayer.h"
 #include "shell/LanguageViews.h"
 
@@ -261,6 +262,34 @@ TEST_F(OtherGames, ChoosingALanguageFetchesListPolicyAndArtAnew) {
     EXPECT_THAT(Game::get<NXAppHomeView>().ui().sprite("app_btn").picture(), EndsWith("_z.png"));
     EXPECT_THAT(openExitDialog().sprite("gengguo").picture(), EndsWith("_z.png"));
 }
+
+class PromotionLocale : public OtherGames, public WithParamInterface<std::string> {};
+
+TEST_P(PromotionLocale, ChoosesTheArtAndTheTextSizeWhateverTheGamesLanguage) {
+    game();
+    NXAppManager::getInstance().locale = GetParam();
+    NXYinSiManager::getInstance().text = "Policy";
+    const bool chinese = GetParam() == "zh-CN";
+    const auto art = [&](const std::string& name) {
+        return "nxad/nxad_shuping/" + name + (chinese ? "_z.png" : ".png");
+    };
+    jumpTo(SCENE_HOME);
+    EXPECT_EQ(Game::get<NXAppHomeView>().ui().sprite("app_btn").picture(), art("app_home1"));
+    openExitDialog();
+    const Sprite& frame = Game::get<NXAppTuiChuView>().ui().sprite("tuichu");
+    EXPECT_EQ(frame.picture(), art("tuichu/kuang2"));
+    EXPECT_EQ(frame.sprite("tuichu").picture(), art("tuichu/tuichu1"));
+    EXPECT_EQ(frame.sprite("gengguo").picture(), art("tuichu/tuijian1"));
+    EXPECT_EQ(openPage().ui().sprite("biaoti").picture(), art("moregames"));
+
+    stage().scene().emplace<NXYinSiView>();
+    game().wait(0.4f);
+    const Label& text = Game::get<NXYinSiView>().ui().child<Label>("info");
+    const TextLayout expected("Policy", {.fontSize = chinese ? 18.f : 12.f}, 0);
+    EXPECT_EQ(text.layout().size().height, expected.size().height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, PromotionLocale, Values("zh-CN", "zh-TW", "de-DE"));
 
 TEST_F(OtherGames, TheBarsButtonKeepsUnderTheFanAndMakesWayForADrag) {
     jumpTo(SCENE_DATING);
