@@ -138,6 +138,37 @@ TEST_F(HairWash, AToolPutDownEarlyComesBackAndTheWorkIsKept) {
     EXPECT_THAT(audio().loops, ElementsAre(Pair(testing::_, "biao.mp3")));
 }
 
+TEST_F(HairWash, MarksShowWhereEachToolHasStillToGo) {
+    const auto isShown = [](const Node& mark) { return mark.isShown() && mark.opacity() > 0; };
+    for (const auto& [task, group] : {std::pair{STEP_XIFA_XIUFAGAO, spots::kCream},
+                                      {STEP_XIFA_XIFASHUI, spots::kFoam},
+                                      {STEP_XIFA_HUFASU, spots::kSerum}}) {
+        SCOPED_TRACE(task);
+        reach(task);
+        const NodeList spots = ui().child(group).children();
+        const NodeList marks = ui().child(std::string(group) + "_marks").children();
+        ASSERT_EQ(marks.size(), spots.size());
+        EXPECT_TRUE(std::ranges::all_of(marks, isShown));
+        if (task == STEP_XIFA_XIFASHUI) {
+            EXPECT_FALSE(
+                std::ranges::any_of(ui().child(std::string(spots::kSerum) + "_marks").children(), isShown))
+                << "the serum's marks wait for the serum";
+        }
+
+        pickUpTool();
+        scrubHair(game(), 1020, 900);
+        game().cancel();
+        game().wait(0.5f);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            EXPECT_EQ(isShown(marks[i]), spots::isPending(spots[i])) << "spot " << i;
+            EXPECT_LT((marks[i].get().worldPosition() - spots[i].get().worldPosition()).length(), 0.5f)
+                << "spot " << i;
+        }
+        EXPECT_GT(count(group, spots::isPending), 0);
+        EXPECT_GT(count(group, spots::isApplied), 0);
+    }
+}
+
 TEST_F(HairWash, TheShowerAndTheDryerSoundOnlyWhileHeld) {
     for (const auto& [task, sound] :
          {std::pair{STEP_XIFA_PENTOU_XIFASHUI, "pentou.mp3"}, {STEP_XIFA_CHUIFENGJI, "chuifengji.mp3"}}) {

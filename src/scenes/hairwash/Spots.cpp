@@ -11,6 +11,31 @@ namespace {
 
 constexpr int kApplied = 255;
 
+std::string marksName(const Node& group) {
+    return group.name() + "_marks";
+}
+
+/// The mark laid under the spot, if its group has marks.
+Node* markOf(const Node& spot) {
+    const Node& group = *spot.parent();
+    const Node* marks = group.parent()->find(marksName(group));
+    if (!marks) return nullptr;
+    const NodeList all = marks->children();
+    auto mark = all.begin();
+    for (const Node& each : group.children()) {
+        if (&each == &spot) return &mark->get();
+        ++mark;
+    }
+    return nullptr;
+}
+
+void clearMark(const Node& spot) {
+    if (Node* mark = markOf(spot)) {
+        mark->stopActions();
+        mark->run(sequence(fadeTo(0.2f, 0), hide()));
+    }
+}
+
 }  // namespace
 
 bool isPending(const Node& spot) {
@@ -25,13 +50,42 @@ bool isWet(const Node& drop) {
     return drop.tag() > 0;
 }
 
+void layMarks(Node& group, const std::string& picture) {
+    Node& marks = group.parent()->emplace<Node>();
+    marks.setName(marksName(group));
+    marks.setPosition(group.position());
+    marks.setVisible(false);
+    for (const Node& spot : group.children()) {
+        marks.emplace<Sprite>(picture).setPosition(spot.position());
+    }
+    // The spots cover their marks.
+    group.setZ(group.z());
+}
+
+void showMarks(const Node& group) {
+    Node& marks = group.parent()->child(marksName(group));
+    marks.setVisible(true);
+    const NodeList all = marks.children();
+    auto mark = all.begin();
+    for (const Node& spot : group.children()) {
+        Node& shown = *mark++;
+        shown.setVisible(isPending(spot));
+        if (!shown.isVisible()) continue;
+        shown.setOpacity(0);
+        shown.run(fadeTo(0.4f, 255));
+        shown.run(repeatForever(scaleTo(0.6f, 1.1f, ease::sineInOut), scaleTo(0.6f, 1, ease::sineInOut)));
+    }
+}
+
 void applyCream(Node& spot) {
+    clearMark(spot);
     spot.setOpacity(kApplied);
     EffectManager::getInstance().playToFlatToInit(spot, 1.3f, 1.3f);
     SoundManager::getInstance().playClickToolDouDou();
 }
 
 void lather(Node& spot) {
+    clearMark(spot);
     spot.setOpacity(kApplied);
     EffectManager::getInstance().playBySmallToBig(spot, 1, 1);
     if (std::rand() % 3 == 0)

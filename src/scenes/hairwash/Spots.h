@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shell/Design.h"
 
 // The blobs and drops on the customer's hair. A spot's opacity tells how far it has come.
@@ -20,6 +22,11 @@ constexpr int kPending = 1;
 [[nodiscard]] bool isApplied(const Node& spot);
 /// A drop on the wet hair has a tag from its scene file until it is blown away.
 [[nodiscard]] bool isWet(const Node& drop);
+
+/// Lays a hidden mark under each spot of the group, where a child can later be shown what is still to do.
+void layMarks(Node& group, const std::string& picture);
+/// Shows the marks of the group's pending spots. Reaching a spot clears its mark.
+void showMarks(const Node& group);
 
 void applyCream(Node& spot);
 void lather(Node& spot);

@@ -105,6 +105,7 @@ void XiFaToolView::decodeStep() {
     tool.stopActions();
     tool.setOpacity(255);
     EffectManager::getInstance().addToolEffect(tool);
+    if (task->work.isDue == spots::isPending) spots::showMarks(scene().ui().child(task->work.group));
 }
 
 bool XiFaToolView::onToolDropBegan(const Touch& touch) {

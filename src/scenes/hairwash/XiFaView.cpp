@@ -36,6 +36,13 @@ void XiFaView::onRun() {
             spot.setOpacity(spots::kPending);
         }
     }
+    // Dust waits for the cream and the shampoo, and frizz for the serum.
+    spots::layMarks(ui().child(spots::kCream), "t_huazhuang/xihu/dust-mark.png");
+    spots::layMarks(ui().child(spots::kFoam), "t_huazhuang/xihu/dust-mark.png");
+    spots::layMarks(ui().child(spots::kSerum), "t_huazhuang/xihu/frizz-mark.png");
+    // The splashes run over the rest.
+    Node& splashes = ui().child(spots::kSplashes);
+    splashes.setZ(splashes.z());
     runAfter(1.5f, [this] { changeStep(STEP_XIFA_DUIHUA_START); });
 }
 
