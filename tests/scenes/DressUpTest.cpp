@@ -1,4 +1,5 @@
 #include "scenes/dressup/ZhuangBanView.h"
+#include "shell/DataManager.h"
 #include "support/GameTest.h"
 #include "support/robot/Lists.h"
 
@@ -79,6 +80,22 @@ TEST_F(DressUpTest, SheWearsTheDressOfTheChosenStyleWithItsOwnDecorations) {
         EXPECT_EQ(wornIfShown("chenshan"), picture(shirt)) << style;
         EXPECT_FALSE(view().ui().child("ren/chenshan_qian").isVisible());
     }
+}
+
+TEST_F(DressUpTest, TheHandClosesAroundWhatItHoldsGlovedOrBareAndOpensWhenItLetsGo) {
+    const std::string customer = std::to_string(DataManager::getInstance().getGuKe());
+    const std::string openHand = "t_huanzhaung/ren/", closedHand = "t_huanzhaung/ren/wo/";
+    open("shouchi");
+    pick(5);
+    EXPECT_EQ(worn("shenti"), closedHand + "st_" + customer + ".png");
+    EXPECT_EQ(worn("shoutao"), closedHand + "shou_0.png");
+    open("shoutao");
+    pick(3);
+    EXPECT_EQ(worn("shoutao"), closedHand + "shou_3.png");
+    open("shouchi");
+    pick(0);
+    EXPECT_EQ(worn("shenti"), openHand + "st_" + customer + ".png");
+    EXPECT_EQ(worn("shoutao"), openHand + "shou_3.png");
 }
 
 TEST_F(DressUpTest, TheNextCustomerComesWithoutAccessories) {

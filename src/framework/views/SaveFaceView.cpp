@@ -26,6 +26,11 @@ void sparkleTwice(Node& layer, bool withEffect, Vec2 first, Vec2 second) {
     if (withEffect) ParManager::getInstance().addHuanZhuangParticleErHuan(layer, false, first, second);
 }
 
+/// Where the pictures of the body and the gloves lie: those in "wo/" close the hand that holds an item.
+std::string handFolder(bool holding) {
+    return holding ? kFullLength + "wo/" : kFullLength;
+}
+
 }  // namespace
 
 void SaveFaceView::onSaveFace() {
@@ -159,12 +164,17 @@ void SaveFaceView::addZhuangBanXiangLian(bool withEffect) {
 }
 
 void SaveFaceView::addZhuangBanShouTao(bool withEffect) {
-    sparkleTwice(wear("shoutao", kFullLength + "shou_", choices().getZhuangBanShouTao()), withEffect,
+    const bool holding = ui().sprite("ren/shouchi").picture() != numberedPicture(kFullLength + "zs_", 0);
+    sparkleTwice(wear("shoutao", handFolder(holding) + "shou_", choices().getZhuangBanShouTao()), withEffect,
                  {0.16f, 0.37f}, {0.89f, 0.28f});
 }
 
 void SaveFaceView::addZhuangBanShouChi(bool withEffect) {
-    sparkle(wear("shouchi", kFullLength + "zs_", choices().getZhuangBanShouChi()), withEffect);
+    const int item = choices().getZhuangBanShouChi();
+    sparkle(wear("shouchi", kFullLength + "zs_", item), withEffect);
+    // The hand closes around what it holds, in its glove if it wears one, and opens when it lets go.
+    wear("shenti", handFolder(item != 0) + "st_", choices().getGuKe());
+    wear("shoutao", handFolder(item != 0) + "shou_", choices().getZhuangBanShouTao());
 }
 
 void SaveFaceView::addZhuangBanTouShi(bool withEffect) {
