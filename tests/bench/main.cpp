@@ -1,7 +1,10 @@
 // Measures the game over whole visits, and prints each figure beside its floor and its goal.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "bench/FinishFrame.h"
 #include "bench/Process.h"
@@ -68,7 +71,7 @@ void printFrames(const VisitMeter& meter, double threeLayers) {
     printRow("building a scene: " + meter.longestBuild.where, "ms", meter.longestBuild.milliseconds, {}, 100);
 }
 
-void measureVisits(double emptyWindowMiB) {
+void measureVisits(double emptyWindowMiB, bool overManyVisits) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     const auto mixer = std::make_shared<MixerAudio>();
     Game game({.audio = mixer});
@@ -85,6 +88,7 @@ void measureVisits(double emptyWindowMiB) {
         printFrames(meter, threeLayers);
     }
     printRow("peak memory in a visit", "MiB", peakResidentMiB(), emptyWindowMiB, emptyWindowMiB + 50);
+    if (!overManyVisits) return mixer->close();
 
     // From here on only memory counts, so a frame a second will do.
     game.onFrame = [frames = 0]() mutable {
@@ -107,13 +111,21 @@ void measureVisits(double emptyWindowMiB) {
 
 }  // namespace
 
-int main() try {
+int main(int count, char** words) try {
+    // The figures may be narrowed to some of "launch", "baking", "frames" and "memory".
+    const std::vector<std::string_view> asked(words + 1, words + count);
+    const auto wants = [&](std::string_view part) {
+        return asked.empty() || std::ranges::find(asked, part) != asked.end();
+    };
+
     std::printf("%-62s %9s %9s %9s\n", "figure", "measured", "floor", "goal");
     const ProcessCost emptyWindow = launchCost(EMPTY_WINDOW);
-    printRow("launch to first frame", "ms", launchCost(GAME).milliseconds, emptyWindow.milliseconds,
-             1.25 * emptyWindow.milliseconds);
-    measureBaking();
-    measureVisits(emptyWindow.peakMiB);
+    if (wants("launch")) {
+        printRow("launch to first frame", "ms", launchCost(GAME).milliseconds, emptyWindow.milliseconds,
+                 1.25 * emptyWindow.milliseconds);
+    }
+    if (wants("baking")) measureBaking();
+    if (wants("frames") || wants("memory")) measureVisits(emptyWindow.peakMiB, wants("memory"));
     return 0;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
