@@ -9,11 +9,34 @@
 #include "engine/files/Assets.h"
 #include "engine/platform/Library.h"
 #include "engine/platform/Report.h"
+#include "engine/platform/Singleton.h"
 
 namespace engine {
 namespace {
 
 constexpr int kBufferFrames = 1024;
+
+/// SDL_mixer and the decoders that it brings are loaded with the first sound, to start the game sooner.
+struct Mixer {
+    Library library{"libSDL2_mixer-2.0.so.0"};
+    ENGINE_IMPORT(library, Mix_OpenAudioDevice);
+    ENGINE_IMPORT(library, Mix_CloseAudio);
+    ENGINE_IMPORT(library, Mix_AllocateChannels);
+    ENGINE_IMPORT(library, Mix_SetPostMix);
+    ENGINE_IMPORT(library, Mix_LoadWAV_RW);
+    ENGINE_IMPORT(library, Mix_LoadMUS_RW);
+    ENGINE_IMPORT(library, Mix_FreeChunk);
+    ENGINE_IMPORT(library, Mix_FreeMusic);
+    ENGINE_IMPORT(library, Mix_PlayChannel);
+    ENGINE_IMPORT(library, Mix_HaltChannel);
+    ENGINE_IMPORT(library, Mix_FadeInMusicPos);
+    ENGINE_IMPORT(library, Mix_GetMusicPosition);
+    ENGINE_IMPORT(library, Mix_VolumeMusic);
+};
+
+Mixer& mixer() {
+    return singleton<Mixer>();
+}
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -26,13 +49,13 @@ void hushAlsa() {
 
 Mix_Chunk* readEffect(SDL_RWops* file) {
     // Closed here, because SDL_mixer forgets to when the file is damaged.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, SDL_FALSE);
+    Mix_Chunk* chunk = mixer().Mix_LoadWAV_RW(file, SDL_FALSE);
     SDL_RWclose(file);
     return chunk;
 }
 
 Mix_Music* readMusic(SDL_RWops* file) {
-    return Mix_LoadMUS_RW(file, SDL_TRUE);
+    return mixer().Mix_LoadMUS_RW(file, SDL_TRUE);
 }
 
 /// Null, with a report, when the asset is missing or damaged.
@@ -55,30 +78,34 @@ MixerAudio::~MixerAudio() {
 bool MixerAudio::ensureOpen() {
     if (device_ != Device::untried) return device_ == Device::open;
     device_ = Device::none;
+    if (!mixer().library.isComplete()) {
+        report("SDL_mixer cannot be loaded: playing silently");
+        return false;
+    }
     hushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
+        mixer().Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
         report("there is no sound device: playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     device_ = Device::open;
-    Mix_AllocateChannels(kChannels);
-    Mix_SetPostMix(mixQueued, this);
+    mixer().Mix_AllocateChannels(kChannels);
+    mixer().Mix_SetPostMix(mixQueued, this);
     setMusicVolume(musicVolume_);
     startMusic();
     for (int index = 0; index < kChannels; ++index) {
-        if (channels_[index].loop) Mix_PlayChannel(index, channels_[index].loop, -1);
+        if (channels_[index].loop) mixer().Mix_PlayChannel(index, channels_[index].loop, -1);
     }
     return true;
 }
 
 void MixerAudio::releaseDevice() {
     if (device_ != Device::open) return;
-    if (music_) musicStartSeconds_ = Mix_GetMusicPosition(music_);
-    Mix_FreeMusic(std::exchange(music_, nullptr));
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    if (music_) musicStartSeconds_ = mixer().Mix_GetMusicPosition(music_);
+    mixer().Mix_FreeMusic(std::exchange(music_, nullptr));
+    mixer().Mix_SetPostMix(nullptr, nullptr);
+    mixer().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -86,7 +113,7 @@ void MixerAudio::close() {
     releaseDevice();
     device_ = Device::none;
     for (const auto& [path, chunk] : std::exchange(effects_, {})) {
-        Mix_FreeChunk(chunk);
+        mixer().Mix_FreeChunk(chunk);
     }
 }
 
@@ -108,7 +135,7 @@ Mix_Chunk* MixerAudio::effect(const std::string& path) {
 
 SoundId MixerAudio::playEffect(const std::string& path, bool looped) {
     Mix_Chunk* chunk = ensureOpen() ? effect(path) : nullptr;
-    const int index = chunk ? Mix_PlayChannel(-1, chunk, looped ? -1 : 0) : -1;
+    const int index = chunk ? mixer().Mix_PlayChannel(-1, chunk, looped ? -1 : 0) : -1;
     if (index < 0) return 0;
     channels_[index] = {++lastId_, looped ? chunk : nullptr};
     return lastId_;
@@ -118,12 +145,12 @@ void MixerAudio::stopEffect(SoundId id) {
     const auto channel = std::ranges::find(channels_, id, &Channel::id);
     if (channel == channels_.end()) return;
     *channel = {};
-    if (device_ == Device::open) Mix_HaltChannel(static_cast<int>(channel - channels_.begin()));
+    if (device_ == Device::open) mixer().Mix_HaltChannel(static_cast<int>(channel - channels_.begin()));
 }
 
 void MixerAudio::stopAllEffects() {
     channels_ = {};
-    if (device_ == Device::open) Mix_HaltChannel(-1);
+    if (device_ == Device::open) mixer().Mix_HaltChannel(-1);
 }
 
 void MixerAudio::playMusic(const std::string& path) {
@@ -136,18 +163,18 @@ void MixerAudio::playMusic(const std::string& path) {
 void MixerAudio::startMusic() {
     if (musicPath_.empty()) return;
     music_ = loadSound(musicPath_, readMusic);
-    if (music_) Mix_FadeInMusicPos(music_, -1, 0, std::max(musicStartSeconds_, 0.0));
+    if (music_) mixer().Mix_FadeInMusicPos(music_, -1, 0, std::max(musicStartSeconds_, 0.0));
 }
 
 void MixerAudio::stopMusic() {
     musicPath_.clear();
     musicStartSeconds_ = 0;
-    Mix_FreeMusic(std::exchange(music_, nullptr));
+    if (music_) mixer().Mix_FreeMusic(std::exchange(music_, nullptr));
 }
 
 void MixerAudio::setMusicVolume(float volume) {
     musicVolume_ = volume;
-    if (device_ == Device::open) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (device_ == Device::open) mixer().Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
 }
 
 void MixerAudio::queueSamples(std::span<const std::int16_t> samples) {
