@@ -18,7 +18,7 @@ constexpr int kLongAbsenceSeconds = 120;
 bool openWindow() {
     // Opening it keeps one core busy for a while; the others can see to the first screen.
     TextLayout::prepareFonts();
-    Image::prefetch("loader/logo.png");
+    Image::prefetch(picturesOfTheFirstFrame());
     return Window::open({.title = kWindowTitle, .stageSize = kDesignSize, .icon = "icon.png"});
 }
 
@@ -34,6 +34,7 @@ SurfaceAttributes BoutiqueApplication::surfaceAttributes() const {
 }
 
 bool BoutiqueApplication::onLaunch() {
+    GameMain::addSearchPaths();
     if (!Window::current() && !openWindow()) return false;
     stage().setFrameInterval(toDuration(1.0 / 60));
     GameMain().onRun();

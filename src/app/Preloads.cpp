@@ -22,4 +22,16 @@ std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
     }
 }
 
+std::vector<std::string> picturesOfTheFirstFrame() {
+    return {"icon.png",
+            // the button bar, hidden behind the logo
+            "mainbtn_home.png", "mainbtn_music_on.png", "mainbtn_music_off.png", "mainbtn_save.png",
+            "mainbtn_common.png", "mainbtn_map.png", "mainbtn_set_on.png", "mainbtn_set_off.png",
+            "mainbtn_next.png",
+            // the backing of the banner, and the sparkle over every scene
+            "ad.png", "hei.png", "particle/textures/sparkle.png",
+            // the logo scene
+            "loader/logo.png", "loader/track.png", "loader/progress.png"};
+}
+
 }  // namespace boutique

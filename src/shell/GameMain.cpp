@@ -38,11 +38,14 @@ void addAmbientSparkle(Node& scene) {
 
 }  // namespace
 
-void GameMain::onRun() {
-    std::srand(static_cast<unsigned>(wallClock()));
+void GameMain::addSearchPaths() {
     for (const char* subfolder : {"common", "sound", "particle"}) {
         assets().addSearchPath(subfolder);
     }
+}
+
+void GameMain::onRun() {
+    std::srand(static_cast<unsigned>(wallClock()));
     stage().runScene(create<Layer>());
     LocalManager::getInstance().readLocal();
     NXAppManager::getInstance().onLoadAppHttp();

@@ -67,6 +67,20 @@ TEST_F(Images, AFileCutOffAnywhereIsRefusedOrKeepsItsSize) {
     }
 }
 
+TEST_F(Images, PrefetchedPicturesLoadAsTheyWouldHaveAndAMissingOneIsNamedAtOnce) {
+    put("red.gif", kGif);
+    put("black.png", png(5, 4));
+    Image::prefetch({"black.png", "missing.png", "red.gif"});
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("missing.png")));
+    // In another order than they were asked for; the second time from the files.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Image::load("red.gif").at(2, 1), kRed);
+        const Image black = Image::load("black.png");
+        EXPECT_EQ(std::pair(black.width(), black.height()), std::pair(5, 4));
+        EXPECT_EQ(black.at(4, 3), kBlack);
+    }
+}
+
 TEST_F(Images, SavingKeepsThePixelsAndTellsOfAFullDisk) {
     Image image(2, 1, kRed);
     image.at(1, 0) = {10, 20, 30, 40};

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/files/Assets.h"
 #include "engine/graphics/PictureHeader.h"
@@ -18,10 +19,16 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-/// Destroyed at exit, which waits for a picture that nobody came for.
-std::map<std::string, std::future<Image>>& prefetches() {
-    static std::map<std::string, std::future<Image>> pending;
-    return pending;
+/// The pictures that are decoded ahead, and the threads that decode them.
+struct Prefetches {
+    std::map<std::string, std::future<Image>> pending;
+    /// Destroyed at exit, which waits for the pictures that nobody came for.
+    std::vector<std::future<void>> workers;
+};
+
+Prefetches& prefetches() {
+    static Prefetches prefetches;
+    return prefetches;
 }
 
 /// A few bytes can claim gigabytes of pixels, and downloaded pictures come through here.
@@ -54,16 +61,28 @@ Surface surfaceOf(const Image& image) {
 Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-void Image::prefetch(const std::string& path) {
-    const auto bytes = assets().read(path);
-    if (!bytes) return;
+void Image::prefetch(const std::vector<std::string>& paths) {
+    std::vector<std::pair<std::string, std::promise<Image>>> work;
+    for (const std::string& path : paths) {
+        // Located here, because the search paths may change meanwhile.
+        if (auto file = assets().locate(path)) {
+            prefetches().pending[path] =
+                work.emplace_back(std::move(*file), std::promise<Image>()).second.get_future();
+        }
+    }
     IMG_Init(IMG_INIT_PNG);  // which two threads must not do at once
-    prefetches()[path] = std::async(std::launch::async, decode, *bytes);
+    // One after the other, in the order in which they are wanted.
+    prefetches().workers.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
+        for (auto& [file, image] : work) {
+            const auto bytes = readFile(file);
+            image.set_value(bytes ? decode(*bytes) : Image());
+        }
+    }));
 }
 
 Image Image::load(const std::string& path) {
     Image image;
-    if (auto prefetched = prefetches().extract(path)) {
+    if (auto prefetched = prefetches().pending.extract(path)) {
         image = prefetched.mapped().get();
     } else if (const auto bytes = assets().read(path)) {
         image = decode(*bytes);

@@ -17,8 +17,8 @@ public:
 
     /// Reads an asset, and reports one that is missing or damaged.
     [[nodiscard]] static Image load(const std::string& path);
-    /// Begins to decode an asset on another thread, for the next `load` of it.
-    static void prefetch(const std::string& path);
+    /// Begins to decode assets on another thread, one after the other, for the next `load` of each.
+    static void prefetch(const std::vector<std::string>& paths);
     /// Decodes the bytes of a PNG, JPEG, WebP or GIF file. One that claims an absurd size is refused unread.
     [[nodiscard]] static Image decode(std::string_view bytes);
     /// Writes a PNG to a path of the file system; false when that failed.
