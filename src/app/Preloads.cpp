@@ -5,7 +5,8 @@ namespace boutique {
 std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
     switch (scene) {
     case SCENE_HOME: return {"language/language.csb"};
-    case SCENE_DATING: return {"t_csb/diannei_xuanze.csb"};
+    // The review popup opens in the hall of later visits.
+    case SCENE_DATING: return {"t_csb/diannei_xuanze.csb", "t_csb/pinglun.csb"};
     case SCENE_TIANMEI:
         return {"t_csb/1_bu.csb", "t_csb/1_zhezhou.csb", "t_csb/1_jiandai.csb", "t_csb/1_hudiejie.csb",
                 "t_csb/1_qunbai.csb"};
@@ -17,7 +18,8 @@ std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
     case SCENE_XIFA: return {"t_csb/xifa_duihua.csb", "t_csb/xifa_ui.csb"};
     case SCENE_PINGFEN: return {"t_csb/pingfen_end.csb", "printscreen/printscreen.csb"};
     // The next visit begins without a loading cover.
-    case SCENE_JIEZHANG: return {"t_csb/diannei_bj.csb", "t_csb/diannei.csb", "t_csb/diannei_xuanze.csb"};
+    case SCENE_JIEZHANG:
+        return {"t_csb/diannei_bj.csb", "t_csb/diannei.csb", "t_csb/diannei_xuanze.csb", "t_csb/pinglun.csb"};
     default: return {};
     }
 }
