@@ -1,6 +1,7 @@
 #include "shell/ScreenManager.h"
 
 #include "engine/files/SceneFile.h"
+#include "engine/platform/Memory.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/selection/SelectOperateManager.h"
 #include "framework/views/SUIView.h"
@@ -92,6 +93,7 @@ void ScreenManager::cleanUp() {
 
 void ScreenManager::renewPictures() const {
     Texture::purgeCache();
+    releaseFreeMemory();
     if (!scenes_.contains(currentScene)) return;
     for (const std::string& file : scenes_.at(currentScene).preloads) {
         // The nodes go at once; their pictures stay in the cache until the next purge.

@@ -4,6 +4,7 @@
 
 #include "engine/files/Assets.h"
 #include "engine/files/Store.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Report.h"
 #include "engine/platform/Singleton.h"
 
@@ -14,6 +15,7 @@ bool setUpPlatform(Platform platform) {
         report("cannot start: there is no asset folder " + platform.assetFolder);
         return false;
     }
+    tuneAllocator();
     assets() = Assets(platform.assetFolder);
     store() = Store(platform.storeFile);
     singleton<Platform>() = std::move(platform);
