@@ -71,7 +71,9 @@ void printFrames(const VisitMeter& meter, double threeLayers) {
     printRow("building a scene: " + meter.longestBuild.where, "ms", meter.longestBuild.milliseconds, {}, 100);
 }
 
-void measureVisits(double emptyWindowMiB, bool overManyVisits) {
+/// With `timed` false, frames are drawn but not measured; with `overManyVisits` false, the memory of later
+/// visits is not.
+void measureVisits(double emptyWindowMiB, bool timed, bool overManyVisits) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
     const auto mixer = std::make_shared<MixerAudio>();
     Game game({.audio = mixer});
@@ -85,7 +87,7 @@ void measureVisits(double emptyWindowMiB, bool overManyVisits) {
         while (visit < kTimedVisits) {
             playVisit(robot, ++visit);
         }
-        printFrames(meter, threeLayers);
+        if (timed) printFrames(meter, threeLayers);
     }
     printRow("peak memory in a visit", "MiB", peakResidentMiB(), emptyWindowMiB, emptyWindowMiB + 50);
     if (!overManyVisits) return mixer->close();
@@ -125,7 +127,8 @@ int main(int count, char** words) try {
                  1.25 * emptyWindow.milliseconds);
     }
     if (wants("baking")) measureBaking();
-    if (wants("frames") || wants("memory")) measureVisits(emptyWindow.peakMiB, wants("memory"));
+    if (wants("frames") || wants("memory"))
+        measureVisits(emptyWindow.peakMiB, wants("frames"), wants("memory"));
     return 0;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
