@@ -94,6 +94,20 @@ TEST_F(Drawing, ACaptureIsImmediateUprightAndWithoutDarkFringes) {
     EXPECT_EQ(shownAt(60, 90), kWhite);
 }
 
+TEST_F(Drawing, ACaptureOfPartOfTheWorldHoldsOnlyThatPart) {
+    Node& parent = scene().emplace<Node>();
+    addSprite(parent, "flag.png", {0, 10});
+    parent.setPosition({10, 20});
+    // Widened to whole units: from (5, 25) to (15, 35).
+    RenderTexture& capture = scene().emplace<RenderTexture>(Rect{{5.5f, 25}, {9.2f, 10}});
+    capture.capture(parent);
+
+    EXPECT_EQ(capture.picture().size(), (Size{10, 10}));
+    const Image image = capture.image();
+    EXPECT_THAT(image.at(5, 2), IsAbout(kRed, 1));
+    EXPECT_THAT(image.at(5, 7), IsAbout(kGreen, 1));
+}
+
 TEST_F(Drawing, AScrollViewClipsUnderAScaledAncestorAndNothingAfterIt) {
     Node& holder = scene().emplace<Node>();
     holder.setScale(2);

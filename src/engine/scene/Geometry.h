@@ -65,6 +65,11 @@ struct Rect {
         const Size common = intersection(other).size;
         return !size.empty() && !other.size.empty() && common.width >= 0 && common.height >= 0;
     }
+    /// The smallest box that holds both.
+    [[nodiscard]] constexpr Rect united(const Rect& other) const {
+        return between({std::min(left(), other.left()), std::min(bottom(), other.bottom())},
+                       {std::max(right(), other.right()), std::max(top(), other.top())});
+    }
     /// Empty when the two do not overlap.
     [[nodiscard]] constexpr Rect intersection(const Rect& other) const {
         return between({std::max(left(), other.left()), std::max(bottom(), other.bottom())},

@@ -14,6 +14,19 @@ DataManager& choices() {
     return DataManager::getInstance();
 }
 
+/// The part of the world that the node and what it holds are drawn on, or nothing for a hidden node.
+std::optional<Rect> shownArea(const Node& node) {
+    if (!node.isVisible()) return std::nullopt;
+    std::optional<Rect> area;
+    if (!node.size().empty()) area = node.worldBox();
+    for (const Node& child : node.children()) {
+        const std::optional<Rect> inner = shownArea(child);
+        if (!inner) continue;
+        area = area ? area->united(*inner) : inner;
+    }
+    return area;
+}
+
 void sweep(Node& layer, bool withEffect) {
     if (withEffect) ParManager::getInstance().addHuanZhuangParticle(layer, true);
 }
@@ -36,13 +49,18 @@ std::string handFolder(bool holding) {
 void SaveFaceView::onSaveFace() {
     Node& face = ui().child("ren/face");
     const Size window = windowSize();
-    choices().setSaveFace(create<RenderTexture>(window));
+    // Only the face's part of the window is kept: the rest would be transparent.
+    const Rect whole{{}, window};
+    const Rect area = shownArea(face).value_or(whole).intersection(whole);
+    choices().setSaveFace(create<RenderTexture>(area.size.empty() ? whole : area));
     RenderTexture& saved = add(choices().getSaveFace());
     saved.capture(face);
 
     // The face's centre becomes the origin of the capture, and its size on screen the capture's size.
     const Vec2 center = face.worldPosition();
-    saved.picture().setAnchor({center.x / window.width, center.y / window.height});
+    const Rect& captured = saved.area();
+    saved.picture().setAnchor({(center.x - captured.left()) / captured.size.width,
+                               (center.y - captured.bottom()) / captured.size.height});
     saved.setSize({face.size().width * ScreenManager::getScreenNodeScaleX(face),
                    face.size().height * ScreenManager::getScreenNodeScaleY(face)});
     saved.setPosition({-window.width, -window.height});
