@@ -91,13 +91,13 @@ void ScreenManager::cleanUp() {
     }
 }
 
-void ScreenManager::renewPictures() const {
+void ScreenManager::renewPictures() {
+    preloaded_.clear();
     Texture::purgeCache();
     releaseFreeMemory();
     if (!scenes_.contains(currentScene)) return;
     for (const std::string& file : scenes_.at(currentScene).preloads) {
-        // The nodes go at once; their pictures stay in the cache until the next purge.
-        std::ignore = loadScene(file);
+        preloaded_.push_back(loadScene(file));
     }
 }
 
@@ -107,6 +107,9 @@ void ScreenManager::loadingCallBack() {
     if (const auto entry = scenes_.find(currentScene); entry != scenes_.end()) {
         MainLayer::getInstance().addUINode(entry->second.build());
         isBuilt_ = true;
+        // Drops the pictures that the scene files brought and the view replaced at once, and those of a view
+        // that no cover removed: it lasts until the frame ends.
+        stage().post(Texture::purgeCache);
     }
     if (currentScene >= SCENE_TIANMEI && currentScene <= SCENE_PINGFEN) {
         PingLunManager& review = PingLunManager::getInstance();

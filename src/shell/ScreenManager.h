@@ -63,10 +63,12 @@ private:
     void saveFaceIfLeavingMakeUp() const;
     void startLoading();
     void cleanUp();
-    void renewPictures() const;
+    void renewPictures();
     void announceScene() const;
 
     SceneTable scenes_;
+    /// The scene files that the current scene's popups open, laid out off stage so that their pictures stay.
+    std::vector<NodePtr> preloaded_;
     /// False from a change until the new view is built; any view that shows meanwhile is the old scene's.
     bool isBuilt_ = false;
 };
