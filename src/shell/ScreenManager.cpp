@@ -68,7 +68,7 @@ void ScreenManager::startLoading() {
     LoadingView& cover = EffectLayer::getInstance().add(made, EffectLayer::kCoverZ);
     cover.run(sequence(delay(0.6f), call([this] { cleanUp(); }),                          //
                        delay(0.4f), call([this] { renewPictures(); }),                    //
-                       delay(isLong ? 3.0f : 0.5f), call([this] { loadingCallBack(); }),  //
+                       delay(isLong ? 3.0f : 0.5f), call([this] { buildUnderCover(); }),  //
                        delay(0.2f), call([&cover] { cover.onClear(); })));
 }
 
@@ -101,15 +101,18 @@ void ScreenManager::renewPictures() {
     }
 }
 
+void ScreenManager::buildUnderCover() {
+    loadingCallBack();
+    // The pictures that the scene files brought and the new view replaced at once are shown nowhere.
+    stage().post(Texture::purgeCache);
+}
+
 void ScreenManager::loadingCallBack() {
     ButtonLayer::getInstance().changeScene();
     announceScene();
     if (const auto entry = scenes_.find(currentScene); entry != scenes_.end()) {
         MainLayer::getInstance().addUINode(entry->second.build());
         isBuilt_ = true;
-        // Drops the pictures that the scene files brought and the view replaced at once, and those of a view
-        // that no cover removed: it lasts until the frame ends.
-        stage().post(Texture::purgeCache);
     }
     if (currentScene >= SCENE_TIANMEI && currentScene <= SCENE_PINGFEN) {
         PingLunManager& review = PingLunManager::getInstance();

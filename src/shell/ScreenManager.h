@@ -64,6 +64,7 @@ private:
     void startLoading();
     void cleanUp();
     void renewPictures();
+    void buildUnderCover();
     void announceScene() const;
 
     SceneTable scenes_;
