@@ -67,7 +67,7 @@ void ScreenManager::startLoading() {
 
     LoadingView& cover = EffectLayer::getInstance().add(made, EffectLayer::kCoverZ);
     cover.run(sequence(delay(0.6f), call([this] { cleanUp(); }),                          //
-                       delay(0.4f), call([this] { renewPictures(); }),                    //
+                       delay(0.4f), call([this] { dropUnusedPictures(); }),               //
                        delay(isLong ? 3.0f : 0.5f), call([this] { buildUnderCover(); }),  //
                        delay(0.2f), call([&cover] { cover.onClear(); })));
 }
@@ -91,20 +91,23 @@ void ScreenManager::cleanUp() {
     }
 }
 
-void ScreenManager::renewPictures() {
+void ScreenManager::dropUnusedPictures() {
     preloaded_.clear();
     Texture::purgeCache();
     releaseFreeMemory();
-    if (!scenes_.contains(currentScene)) return;
-    for (const std::string& file : scenes_.at(currentScene).preloads) {
-        preloaded_.push_back(loadScene(file));
-    }
 }
 
 void ScreenManager::buildUnderCover() {
     loadingCallBack();
-    // The pictures that the scene files brought and the new view replaced at once are shown nowhere.
-    stage().post(Texture::purgeCache);
+    // Once the pictures that the scene files brought and the new view replaced at once have gone, on the next
+    // frame, those of the popups are read, so the two never take memory together.
+    stage().post([this] {
+        Texture::purgeCache();
+        if (!scenes_.contains(currentScene)) return;
+        for (const std::string& file : scenes_.at(currentScene).preloads) {
+            preloaded_.push_back(loadScene(file));
+        }
+    });
 }
 
 void ScreenManager::loadingCallBack() {

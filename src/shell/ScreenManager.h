@@ -63,7 +63,7 @@ private:
     void saveFaceIfLeavingMakeUp() const;
     void startLoading();
     void cleanUp();
-    void renewPictures();
+    void dropUnusedPictures();
     void buildUnderCover();
     void announceScene() const;
 
