@@ -65,6 +65,28 @@ TEST_F(Drawing, APictureResizesASpriteAndATextureFillsIt) {
     EXPECT_EQ(shownAt(15, 135), kBlack);
 }
 
+TEST_F(Drawing, APictureWithEmptyMarginsShowsWhereItsFileHasIt) {
+    const Sprite& plain = addSprite(scene(), "dot.png", {50, 100});
+    EXPECT_EQ(plain.size(), (Size{20, 20}));
+    Sprite& scaled = addSprite(scene(), "dot.png", {50, 150});
+    scaled.setScale(2);
+    const struct {
+        const char* what;
+        int x, y;
+        Color color;
+    } points[] = {
+        {"the square", 55, 105, kRed},
+        {"left of it", 50, 105, kBlack},
+        {"below it", 55, 100, kBlack},
+        {"the square, scaled", 60, 160, kRed},
+        {"left of it, scaled", 52, 160, kBlack},
+        {"below it, scaled", 60, 152, kBlack},
+    };
+    for (const auto& [what, x, y, color] : points) {
+        EXPECT_THAT(shownAt(x, y), IsAbout(color, 1)) << what;
+    }
+}
+
 TEST_F(Drawing, APurgeSparesPicturesInUse) {
     const Sprite& sprite = addSprite(scene(), "blue.png", {});
     const std::weak_ptr<Texture> unused = Texture::load("flag.png");

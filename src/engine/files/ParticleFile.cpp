@@ -47,7 +47,8 @@ ParticleFile ParticleFile::load(const std::string& path) {
 
     ParticleFile file;
     for (const std::string& name : wordsOf(text("textures"))) {
-        if (TexturePtr texture = Texture::load(name)) file.textures.push_back(std::move(texture));
+        if (TexturePtr texture = Texture::load(name, Texture::Holds::everything))
+            file.textures.push_back(std::move(texture));
     }
     if (file.textures.empty()) return file;
     for (const std::string& name : wordsOf(text("colors"))) {

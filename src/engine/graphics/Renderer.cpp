@@ -94,16 +94,29 @@ void Renderer::clear(Color color) {
 
 void Renderer::drawPicture(const Texture& texture, const Transform& toWorld, const Rect& box, Color color,
                            const Rect& uv) {
-    if (!shows(toWorld, box)) return;
+    if (!shows(toWorld, box) || uv.size.empty()) return;
+
+    // Of a texture that leaves out its picture's margins, only the held part is drawn, in its part of the
+    // box.
+    const Rect& held = texture.held_;
+    const Rect part = uv.intersection(held);
+    if (part.size.empty()) return;
+    const auto inBox = [&](Vec2 point) {
+        return box.at({(point.x - uv.left()) / uv.size.width, (point.y - uv.bottom()) / uv.size.height});
+    };
+    const Rect shownBox = Rect::between(inBox(part.origin), inBox(part.at({1, 1})));
+    const Rect heldUv = Rect::between(
+        {(part.left() - held.left()) / held.size.width, (part.bottom() - held.bottom()) / held.size.height},
+        {(part.right() - held.left()) / held.size.width, (part.top() - held.bottom()) / held.size.height});
 
     const Transform toPixels = view_.toPixels * toWorld;
-    const float shownArea = std::abs(toPixels.determinant()) * box.size.width * box.size.height;
-    const float ownArea = texture.size().width * uv.size.width * texture.size().height * uv.size.height;
+    const float shownArea = std::abs(toPixels.determinant()) * shownBox.size.width * shownBox.size.height;
+    const float ownArea = texture.size().width * part.size.width * texture.size().height * part.size.height;
     const bool isSmall = shownArea < ownArea * kSmallestSmoothScale * kSmallestSmoothScale;
     const Texture& shown = isSmall ? halved(texture) : texture;
 
     scratch_.clear();
-    scratch_.addBox(toWorld, box, color, uv);
+    scratch_.addBox(toWorld, shownBox, color, heldUv);
     // Backdrops need no blending, which spares a renderer without a GPU much of its work.
     submit(scratch_, &shown,
            texture.opaque_ && color.a == 255 ? SDL_BLENDMODE_NONE : blendMode(Blend::normal));
@@ -111,7 +124,9 @@ void Renderer::drawPicture(const Texture& texture, const Transform& toWorld, con
 
 const Texture& Renderer::halved(const Texture& texture) {
     if (!texture.halved_) {
-        const TexturePtr half = Texture::target(texture.size() * 0.5f);
+        const Size held{texture.size().width * texture.held_.size.width,
+                        texture.size().height * texture.held_.size.height};
+        const TexturePtr half = Texture::target(held * 0.5f);
         if (!half) return texture;
         Mesh whole;
         whole.addBox({}, {{}, half->size()}, {});

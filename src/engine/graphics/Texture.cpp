@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <unordered_map>
+#include <map>
+#include <optional>
 
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Report.h"
@@ -11,7 +12,41 @@
 namespace engine {
 namespace {
 
-struct Cache : std::unordered_map<std::string, TexturePtr> {};
+struct Cache : std::map<std::pair<std::string, Texture::Holds>, TexturePtr> {};
+
+/// Only a margin this large is worth leaving out.
+constexpr float kLeastSavedShare = 0.1f;
+
+/// The columns and rows that hold the visible pixels, edges included, top row first.
+struct Bounds {
+    int left, top, right, bottom;
+
+    [[nodiscard]] int area() const { return (right - left + 1) * (bottom - top + 1); }
+};
+
+/// Premultiplies the image's colours, and finds where it is not transparent.
+std::optional<Bounds> premultiply(Image& image, bool& opaque) {
+    opaque = true;
+    std::optional<Bounds> bounds;
+    for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < image.width(); ++column) {
+            Color& pixel = image.at(column, row);
+            if (pixel.a != 255) {
+                opaque = false;
+                if (pixel.a == 0) {
+                    pixel = {0, 0, 0, 0};  // common, and much cheaper
+                    continue;
+                }
+                pixel = pixel.premultiplied();
+            }
+            if (!bounds) bounds = Bounds{column, row, column, row};
+            bounds->left = std::min(bounds->left, column);
+            bounds->right = std::max(bounds->right, column);
+            bounds->bottom = row;
+        }
+    }
+    return bounds;
+}
 
 }  // namespace
 
@@ -25,19 +60,27 @@ TexturePtr Texture::allocate(int access, int width, int height) {
     return TexturePtr(new Texture(handle, {static_cast<float>(width), static_cast<float>(height)}));
 }
 
-TexturePtr Texture::from(Image image) {
+TexturePtr Texture::from(Image image, Holds holds) {
     if (image.empty()) return nullptr;
-    TexturePtr texture = allocate(SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
-    if (!texture) return nullptr;
+    const int width = image.width();
+    const int height = image.height();
     bool opaque = true;
-    for (Color& pixel : image.pixels()) {
-        if (pixel.a == 255) continue;
-        pixel = pixel.a == 0 ? Color{0, 0, 0, 0}
-                             : pixel.premultiplied();  // the first is common, and much cheaper
-        opaque = false;
+    const std::optional<Bounds> visible = premultiply(image, opaque);
+    Bounds held{0, 0, width - 1, height - 1};
+    if (holds == Holds::shownPart && visible &&
+        static_cast<float>(visible->area()) <= (1 - kLeastSavedShare) * static_cast<float>(held.area())) {
+        held = *visible;
     }
+
+    TexturePtr texture =
+        allocate(SDL_TEXTUREACCESS_STATIC, held.right - held.left + 1, held.bottom - held.top + 1);
+    if (!texture) return nullptr;
     texture->opaque_ = opaque;
-    SDL_UpdateTexture(texture->handle_, nullptr, image.pixels().data(), image.pitch());
+    texture->size_ = {static_cast<float>(width), static_cast<float>(height)};
+    texture->held_ = Rect::between(
+        {static_cast<float>(held.left) / width, static_cast<float>(height - 1 - held.bottom) / height},
+        {static_cast<float>(held.right + 1) / width, static_cast<float>(height - held.top) / height});
+    SDL_UpdateTexture(texture->handle_, nullptr, &image.at(held.left, held.top), image.pitch());
     return texture;
 }
 
@@ -48,9 +91,9 @@ TexturePtr Texture::target(Size size) {
     return texture;
 }
 
-TexturePtr Texture::load(const std::string& path) {
-    const auto [entry, isNew] = singleton<Cache>().try_emplace(path);
-    if (isNew) entry->second = from(Image::load(path));
+TexturePtr Texture::load(const std::string& path, Holds holds) {
+    const auto [entry, isNew] = singleton<Cache>().try_emplace({path, holds});
+    if (isNew) entry->second = from(Image::load(path), holds);
     return entry->second;
 }
 

@@ -13,12 +13,17 @@ namespace engine {
 /// A picture that the renderer can draw, held with premultiplied alpha.
 class Texture {
 public:
+    /// How much of its picture a texture holds. A mesh addresses the whole of it, but a picture drawn as a
+    /// box can leave out its transparent margins, which are often half of a figure's picture.
+    enum class Holds { shownPart, everything };
+
     /// Null for an empty image.
-    [[nodiscard]] static std::shared_ptr<Texture> from(Image image);
+    [[nodiscard]] static std::shared_ptr<Texture> from(Image image, Holds holds = Holds::everything);
     /// A transparent texture to draw into.
     [[nodiscard]] static std::shared_ptr<Texture> target(Size size);
     /// An asset's texture, shared through the cache; null when it cannot be read.
-    [[nodiscard]] static std::shared_ptr<Texture> load(const std::string& path);
+    [[nodiscard]] static std::shared_ptr<Texture> load(const std::string& path,
+                                                       Holds holds = Holds::shownPart);
     /// Drops the cached textures that nothing else holds.
     static void purgeCache();
 
@@ -26,6 +31,7 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    /// The whole picture's, whatever part of it is held.
     [[nodiscard]] Size size() const { return size_; }
 
 private:
@@ -36,6 +42,8 @@ private:
 
     SDL_Texture* handle_;
     Size size_;
+    /// The part of the picture that the handle holds, in fractions of it from the bottom-left corner.
+    Rect held_{{}, {1, 1}};
     bool opaque_ = false;
     /// A half-size copy, made when the texture is first shown that small.
     mutable std::shared_ptr<Texture> halved_;

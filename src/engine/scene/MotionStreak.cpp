@@ -4,7 +4,8 @@
 
 namespace engine {
 
-MotionStreak::MotionStreak(Style style) : style_(std::move(style)), texture_(Texture::load(style_.texture)) {
+MotionStreak::MotionStreak(Style style)
+    : style_(std::move(style)), texture_(Texture::load(style_.texture, Texture::Holds::everything)) {
     enableUpdates();
 }
 
