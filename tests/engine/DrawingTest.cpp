@@ -20,16 +20,24 @@ protected:
         sprite.setPosition(position);
         return sprite;
     }
+
+    struct Sight {
+        const char* what;
+        int x, y;
+        Color color;
+    };
+
+    static void expectToSee(std::initializer_list<Sight> sights) {
+        for (const auto& [what, x, y, color] : sights) {
+            EXPECT_THAT(shownAt(x, y), IsAbout(color, 1)) << what;
+        }
+    }
 };
 
 TEST_F(Drawing, ABakedSceneFileShowsAsItIsWritten) {
     const Node& card = scene().add(loadScene("card.csb"));
     EXPECT_EQ(card.size(), kStage);
-    const struct {
-        const char* what;
-        int x, y;
-        Color color;
-    } points[] = {
+    expectToSee({
         {"the flag's top", 20, 185, kRed},
         {"the flag's bottom", 20, 175, kGreen},
         {"the top of the flag that is turned clockwise", 65, 180, kRed},
@@ -40,10 +48,7 @@ TEST_F(Drawing, ABakedSceneFileShowsAsItIsWritten) {
         {"a tint", 10, 10, {255, 0, 255}},
         {"the full half of a bar", 45, 10, kWhite},
         {"its empty half", 55, 10, kBlack},
-    };
-    for (const auto& [what, x, y, color] : points) {
-        EXPECT_THAT(shownAt(x, y), IsAbout(color, 1)) << what;
-    }
+    });
 }
 
 TEST_F(Drawing, ALoopedTimelineStartsEveryRoundFromTheSamePlace) {
@@ -70,21 +75,14 @@ TEST_F(Drawing, APictureWithEmptyMarginsShowsWhereItsFileHasIt) {
     EXPECT_EQ(plain.size(), (Size{20, 20}));
     Sprite& scaled = addSprite(scene(), "dot.png", {50, 150});
     scaled.setScale(2);
-    const struct {
-        const char* what;
-        int x, y;
-        Color color;
-    } points[] = {
+    expectToSee({
         {"the square", 55, 105, kRed},
         {"left of it", 50, 105, kBlack},
         {"below it", 55, 100, kBlack},
         {"the square, scaled", 60, 160, kRed},
         {"left of it, scaled", 52, 160, kBlack},
         {"below it, scaled", 60, 152, kBlack},
-    };
-    for (const auto& [what, x, y, color] : points) {
-        EXPECT_THAT(shownAt(x, y), IsAbout(color, 1)) << what;
-    }
+    });
 }
 
 TEST_F(Drawing, APurgeSparesPicturesInUse) {

@@ -67,9 +67,13 @@ TexturePtr Texture::from(Image image, Holds holds) {
     bool opaque = true;
     const std::optional<Bounds> visible = premultiply(image, opaque);
     Bounds held{0, 0, width - 1, height - 1};
-    if (holds == Holds::shownPart && visible &&
-        static_cast<float>(visible->area()) <= (1 - kLeastSavedShare) * static_cast<float>(held.area())) {
-        held = *visible;
+    if (holds == Holds::shownPart && visible) {
+        // With a transparent pixel around, the edges blend as smoothly as in the whole picture.
+        const Bounds ringed{std::max(visible->left - 1, 0), std::max(visible->top - 1, 0),
+                            std::min(visible->right + 1, width - 1),
+                            std::min(visible->bottom + 1, height - 1)};
+        const float share = static_cast<float>(ringed.area()) / static_cast<float>(held.area());
+        if (share <= 1 - kLeastSavedShare) held = ringed;
     }
 
     TexturePtr texture =
