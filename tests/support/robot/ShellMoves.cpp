@@ -9,7 +9,12 @@
 namespace boutique {
 
 bool closeSettingsFan(Robot& robot) {
-    const Node& button = *ButtonLayer::getInstance().setOffItem;
+    const ButtonLayer& bar = ButtonLayer::getInstance();
+    // For a moment after a tap the settings button twists, and the fan is neither open nor closed: a touch
+    // meant for the scene would close a fan that opens meanwhile. A player waits to see which it does.
+    robot.game.waitUntil("the settings button to settle",
+                         [&] { return !bar.setOnItem->hasActions() && !bar.setOffItem->hasActions(); });
+    const Node& button = *bar.setOffItem;
     if (!button.isShown() || Game::isLoading()) return false;
     robot.game.tap(button);
     robot.game.wait(0.5f);
