@@ -18,6 +18,7 @@ void pickFromList(Game& game, const ListView& list, int number) {
         game.release();
         game.wait(0.6f);
     }
+    if (!list.isShown()) throw Stuck("the list of item " + std::to_string(number) + " is not open");
     throw Stuck("item " + std::to_string(number) + " cannot be scrolled into view");
 }
 
