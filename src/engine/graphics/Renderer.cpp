@@ -101,13 +101,8 @@ void Renderer::drawPicture(const Texture& texture, const Transform& toWorld, con
     const Rect& held = texture.held_;
     const Rect part = uv.intersection(held);
     if (part.size.empty()) return;
-    const auto inBox = [&](Vec2 point) {
-        return box.at({(point.x - uv.left()) / uv.size.width, (point.y - uv.bottom()) / uv.size.height});
-    };
-    const Rect shownBox = Rect::between(inBox(part.origin), inBox(part.at({1, 1})));
-    const Rect heldUv = Rect::between(
-        {(part.left() - held.left()) / held.size.width, (part.bottom() - held.bottom()) / held.size.height},
-        {(part.right() - held.left()) / held.size.width, (part.top() - held.bottom()) / held.size.height});
+    const Rect shownBox = box.part(part.fractionsOf(uv));
+    const Rect heldUv = part.fractionsOf(held);
 
     const Transform toPixels = view_.toPixels * toWorld;
     const float shownArea = std::abs(toPixels.determinant()) * shownBox.size.width * shownBox.size.height;

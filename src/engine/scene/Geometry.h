@@ -65,6 +65,18 @@ struct Rect {
         const Size common = intersection(other).size;
         return !size.empty() && !other.size.empty() && common.width >= 0 && common.height >= 0;
     }
+    /// This box in fractions of another, counted from that one's bottom-left corner.
+    [[nodiscard]] constexpr Rect fractionsOf(const Rect& outer) const {
+        const auto fraction = [&](Vec2 point) {
+            return Vec2{(point.x - outer.left()) / outer.size.width,
+                        (point.y - outer.bottom()) / outer.size.height};
+        };
+        return between(fraction(origin), fraction(at({1, 1})));
+    }
+    /// The part of this box that fractions of it name.
+    [[nodiscard]] constexpr Rect part(const Rect& fractions) const {
+        return between(at(fractions.origin), at(fractions.at({1, 1})));
+    }
     /// The smallest box that holds both.
     [[nodiscard]] constexpr Rect united(const Rect& other) const {
         return between({std::min(left(), other.left()), std::min(bottom(), other.bottom())},
