@@ -17,7 +17,7 @@ packages_to_play=(
 )
 
 packages_to_check=(
-    clang-format libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
+    clang-format python3 libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev
     # the JNI library is tested in a real JVM, and the game in a real window
     default-jdk-headless xvfb xdotool libx11-dev
 )

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""tools/house on a small tree laid out as the project's house, with one include a case."""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+PROJECT = Path(__file__).resolve().parent.parent.parent
+HOUSE = PROJECT / "tools" / "house"
+
+# One header a room of the project's house, each including nothing.
+FILES = [
+    "src/hosts/desktop/Host.h",
+    "src/app/Scenes.h",
+    "src/workshops/TianMeiView.h",
+    "src/scenes/hall/DaTingView.h",
+    "src/shell/Design.h",
+    "src/framework/views/BaseView.h",
+    "src/promotion/SDKManager.h",
+    "src/engine/scene/Node.h",
+    "tests/engine/NodeTest.cpp",
+    "tests/engine/Fixture.h",
+    "tests/scenes/HallTest.cpp",
+]
+
+# (the including file, what it includes, what tools/house says of it, or None where it may)
+CASES = [
+    ("src/hosts/desktop/Host.h", "app/Scenes.h", None),
+    ("src/app/Scenes.h", "workshops/TianMeiView.h", None),
+    ("src/app/Scenes.h", "engine/scene/Node.h", None),
+    ("src/scenes/hall/DaTingView.h", "framework/views/BaseView.h", None),
+    ("src/shell/Design.h", "promotion/SDKManager.h", None),
+    ("src/promotion/SDKManager.h", "framework/views/BaseView.h", None),
+    ("tests/engine/NodeTest.cpp", "Fixture.h", None),
+    ("tests/engine/NodeTest.cpp", "engine/scene/Node.h", None),
+    ("tests/scenes/HallTest.cpp", "hosts/desktop/Host.h", None),
+    ("src/app/Scenes.h", "hosts/desktop/Host.h", "runs up from app to hosts"),
+    ("src/workshops/TianMeiView.h", "app/Scenes.h", "runs up from workshops to app"),
+    ("src/scenes/hall/DaTingView.h", "workshops/TianMeiView.h", "joins scenes to workshops, which stand side by side"),
+    ("src/workshops/TianMeiView.h", "scenes/hall/DaTingView.h", "joins workshops to scenes, which stand side by side"),
+    ("src/shell/Design.h", "scenes/hall/DaTingView.h", "runs up from shell to scenes"),
+    ("src/framework/views/BaseView.h", "workshops/TianMeiView.h", "runs up from framework to workshops"),
+    ("src/promotion/SDKManager.h", "app/Scenes.h", "runs up from promotion to app"),
+    ("src/engine/scene/Node.h", "shell/Design.h", "runs up from engine to shell"),
+    ("src/hosts/desktop/Host.h", "scenes/hall/DaTingView.h", "reaches scenes, which only the floor right above"),
+    ("tests/engine/NodeTest.cpp", "shell/Design.h", "a test of the engine reaches the game"),
+    ("src/shell/Design.h", "shell/Missing.h", "names no file of the project"),
+]
+
+
+class HouseTest(unittest.TestCase):
+    def setUp(self):
+        self.tree = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.tree)
+        (self.tree / "docs").mkdir()
+        shutil.copy(PROJECT / "docs" / "architecture.md", self.tree / "docs")
+        for name in FILES:
+            (self.tree / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.tree / name).write_text("#pragma once\n")
+
+    def house(self):
+        return subprocess.run([sys.executable, HOUSE, self.tree], capture_output=True, text=True)
+
+    def test_the_house_as_drawn_passes_its_own_tree(self):
+        self.assertEqual(self.house().returncode, 0)
+        self.assertEqual(subprocess.run([sys.executable, HOUSE], capture_output=True, text=True).stdout, "")
+
+    def test_each_include_is_held_against_the_floors(self):
+        for including, included, said in CASES:
+            with self.subTest(including=including, included=included):
+                file = self.tree / including
+                file.write_text(f'#pragma once\n#include <vector>\n#include "{included}"\n')
+                result = self.house()
+                file.write_text("#pragma once\n")
+                if said is None:
+                    self.assertEqual((result.returncode, result.stdout), (0, ""))
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertEqual(len(result.stdout.splitlines()), 1, result.stdout)
+                    self.assertTrue(result.stdout.startswith(f'{including}:3: include "{included}"'), result.stdout)
+                    self.assertIn(said, result.stdout)
+
+if __name__ == "__main__":
+    unittest.main()
