@@ -93,5 +93,19 @@ TEST_F(Skeleton, WhatIsDamagedOrUnknownGivesNothingAndIsNamedOnce) {
     EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("juggle")));
 }
 
+TEST_F(Skeleton, AnAnimationIsReadWithItsFileSoThatABadTrackIsNamedBeforeItPlays) {
+    put("arm_ske.json", R"({ "armatures": [ { "name": "arm", "bones": [ { "name": "upper" } ],
+        "animations": [ { "name": "wobble", "duration": 1, "tracks": [
+            { "node": "upper", "property": "wobbliness", "keys": [[0, 0], [1, 9]] } ] } ] } ] })");
+    ArmatureFactory factory;
+    factory.loadArmatures("arm_ske.json");
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("wobbliness")));
+
+    const auto armature = factory.build("arm");
+    ASSERT_NE(armature, nullptr);
+    EXPECT_TRUE(armature->play("wobble", 1));
+    EXPECT_THAT(takeReports(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,82 +1,92 @@
 #include "engine/actions/Timeline.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/platform/Report.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
 
-struct Key {
-    float time;
-    Vec2 value;  ///< a single number or a flag lies in x
-    Easing easing;
-};
+using Property = Keyframes::Property;
 
-class Track {
-public:
-    explicit Track(Json source)
-        : path_(source["node"].text()),
-          property_(source["property"].text()),
-          repeats_(source["repeat"].flag()) {
-        for (const Json key : source["keys"]) {
-            const Json value = key.at(1);
-            keys_.push_back({key.at(0).number(), value.point({value.flag() ? 1.f : 0.f, 0}),
-                             ease::named(key.at(2).text())});
-        }
-    }
+constexpr std::pair<std::string_view, Property> kProperties[] = {
+    {"position", Property::position}, {"offset", Property::offset},   {"scale", Property::scale},
+    {"rotation", Property::rotation}, {"opacity", Property::opacity}, {"visible", Property::visible}};
+
+[[nodiscard]] Vec2 valueAt(const Keyframes::Track& track, float time) {
+    const auto& keys = track.keys;
+    if (track.repeats && keys.back().time > 0) time = std::fmod(time, keys.back().time);
+    const auto next = std::ranges::find_if(keys, [time](const auto& key) { return key.time > time; });
+    if (next == keys.begin()) return next->value;
+    const auto& last = next[-1];
+    if (next == keys.end() || track.property == Property::visible) return last.value;
+    return lerp(last.value, next->value, next->easing((time - last.time) / (next->time - last.time)));
+}
+
+/// A track as it plays: its keys, the node that it found in the first round, and where that node stood.
+struct Playing {
+    const Keyframes::Track* track;
+    Weak<Node> node;
+    Vec2 home;
 
     void begin(Node& root) {
-        Node& node = root.child(path_);
-        node_ = &node;
-        home_ = node.position();
+        Node& found = root.child(track->path);
+        node = &found;
+        home = found.position();
     }
 
     void show(float time) const {
-        Node* node = node_.get();
-        if (!node || keys_.empty()) return;
-        const Vec2 value = valueAt(time);
-        if (property_ == "position") node->setPosition(value);
-        if (property_ == "offset") node->setPosition(home_ + value);
-        if (property_ == "scale") node->setScale(value);
-        if (property_ == "rotation") node->setRotation(value.x);
-        if (property_ == "opacity") node->setOpacity(static_cast<int>(std::lround(value.x)));
-        if (property_ == "visible") node->setVisible(value.x != 0);
+        Node* target = node.get();
+        if (!target || track->keys.empty()) return;
+        const Vec2 value = valueAt(*track, time);
+        switch (track->property) {
+        case Property::position: target->setPosition(value); break;
+        case Property::offset: target->setPosition(home + value); break;
+        case Property::scale: target->setScale(value); break;
+        case Property::rotation: target->setRotation(value.x); break;
+        case Property::opacity: target->setOpacity(static_cast<int>(std::lround(value.x))); break;
+        case Property::visible: target->setVisible(value.x != 0); break;
+        }
     }
-
-private:
-    [[nodiscard]] Vec2 valueAt(float time) const {
-        if (repeats_ && keys_.back().time > 0) time = std::fmod(time, keys_.back().time);
-        const auto next = std::ranges::find_if(keys_, [time](const Key& key) { return key.time > time; });
-        if (next == keys_.begin()) return next->value;
-        const Key& last = next[-1];
-        if (next == keys_.end() || property_ == "visible") return last.value;
-        return lerp(last.value, next->value, next->easing((time - last.time) / (next->time - last.time)));
-    }
-
-    std::string path_;
-    std::string property_;
-    bool repeats_;
-    std::vector<Key> keys_;
-    Weak<Node> node_;
-    Vec2 home_;
 };
 
 }  // namespace
 
-Action timeline(Json source) {
-    const float duration = source["duration"].number();
-    auto tracks = std::make_shared<std::vector<Track>>();
+Keyframes readKeyframes(Json source) {
+    Keyframes keyframes{.duration = source["duration"].number(), .tracks = {}};
     for (const Json track : source["tracks"]) {
-        tracks->emplace_back(track);
+        const std::string name = track["property"].text();
+        const auto known =
+            std::ranges::find(kProperties, name, &std::pair<std::string_view, Property>::first);
+        if (known == std::end(kProperties)) {
+            report("unknown property " + name + " of " + track["node"].text());
+            continue;
+        }
+        Keyframes::Track& read = keyframes.tracks.emplace_back(
+            Keyframes::Track{track["node"].text(), known->second, track["repeat"].flag(), {}});
+        for (const Json key : track["keys"]) {
+            const Json value = key.at(1);
+            read.keys.push_back({key.at(0).number(), value.point({value.flag() ? 1.f : 0.f, 0}),
+                                 ease::named(key.at(2).text())});
+        }
+    }
+    return keyframes;
+}
+
+Action timeline(std::shared_ptr<const Keyframes> keyframes) {
+    const float duration = keyframes->duration;
+    auto playing = std::make_shared<std::vector<Playing>>();
+    for (const Keyframes::Track& track : keyframes->tracks) {
+        playing->push_back({&track, {}, {}});
     }
     // Tracks find their nodes in the first round only, so that offsets do not add up in a loop.
-    return tween(duration, [tracks, duration, hasBegun = false](Node& root) mutable {
-        for (Track& track : *tracks) {
+    return tween(duration, [keyframes, playing, duration, hasBegun = false](Node& root) mutable {
+        for (Playing& track : *playing) {
             if (!hasBegun) track.begin(root);
         }
         hasBegun = true;
-        return [tracks, duration](float fraction) {
-            for (const Track& track : *tracks) {
+        return [keyframes, playing, duration](float fraction) {
+            for (const Playing& track : *playing) {
                 track.show(fraction * duration);
             }
         };

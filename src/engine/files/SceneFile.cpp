@@ -88,7 +88,7 @@ NodePtr loadScene(const std::string& path) {
 
 Action loadTimeline(const std::string& path, bool looped) {
     const JsonDocument document = readSceneFile(path);
-    Action once = timeline(document.root()["timeline"]);
+    Action once = timeline(std::make_shared<const Keyframes>(readKeyframes(document.root()["timeline"])));
     return looped ? repeatForever(std::move(once)) : std::move(once);
 }
 

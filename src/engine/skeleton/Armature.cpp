@@ -19,11 +19,8 @@ void restAll(const Node& parent) {
 
 }  // namespace
 
-Bone::Bone(Json rest, AtlasPart part)
-    : rest_{rest["position"].point(), rest["rotation"].number(), rest["scale"].point({1, 1}),
-            rest["opacity"].integer(255), rest["visible"].flag(true)},
-      part_(std::move(part)) {
-    setName(rest["name"].text());
+Bone::Bone(const std::string& name, Pose rest, AtlasPart part) : rest_(rest), part_(std::move(part)) {
+    setName(name);
     takeRestPose();
 }
 
@@ -41,17 +38,17 @@ void Bone::draw(Renderer& renderer, const Appearance& own) {
 }
 
 bool Armature::play(const std::string& animation, int times) {
-    for (const Json candidate : source_["animations"]) {
-        if (candidate["name"].text() != animation) continue;
-        stopActions(kAnimationTag);
-        restAll(*this);
-        Action once = timeline(candidate);
-        Action all = times > kForever ? repeat(times, std::move(once)) : repeatForever(std::move(once));
-        run(std::move(all).tagged(kAnimationTag));
-        return true;
+    const auto known = animations_->find(animation);
+    if (known == animations_->end()) {
+        report("unknown animation " + animation);
+        return false;
     }
-    report("unknown animation " + animation);
-    return false;
+    stopActions(kAnimationTag);
+    restAll(*this);
+    Action once = timeline(known->second);
+    Action all = times > kForever ? repeat(times, std::move(once)) : repeatForever(std::move(once));
+    run(std::move(all).tagged(kAnimationTag));
+    return true;
 }
 
 }  // namespace engine

@@ -21,11 +21,35 @@ AtlasPart cutOut(const TexturePtr& texture, Json source) {
             .box = {{-pivot.x, pivot.y - size.height}, size}};
 }
 
+std::shared_ptr<const Animations> readAnimations(Json animations) {
+    auto read = std::make_shared<Animations>();
+    for (const Json animation : animations) {
+        read->try_emplace(animation["name"].text(),
+                          std::make_shared<const Keyframes>(readKeyframes(animation)));
+    }
+    return read;
+}
+
 }  // namespace
 
-std::shared_ptr<const JsonDocument> ArmatureFactory::read(const std::string& path, const char* list) {
+std::vector<ArmatureFactory::BoneSource> ArmatureFactory::readBones(Json bones, int depth) {
+    std::vector<BoneSource> read;
+    if (depth == kDeepestNesting) return read;
+    for (const Json bone : bones) {
+        read.push_back(
+            {.name = bone["name"].text(),
+             .part = bone["part"].text(),
+             .z = bone["z"].integer(),
+             .rest = {bone["position"].point(), bone["rotation"].number(), bone["scale"].point({1, 1}),
+                      bone["opacity"].integer(255), bone["visible"].flag(true)},
+             .bones = readBones(bone["bones"], depth + 1)});
+    }
+    return read;
+}
+
+std::unique_ptr<const JsonDocument> ArmatureFactory::read(const std::string& path, const char* list) {
     if (const auto bytes = assets().read(path)) {
-        auto file = std::make_shared<const JsonDocument>(*bytes);
+        auto file = std::make_unique<const JsonDocument>(*bytes);
         if (file->root()[list].isArray()) return file;
         report("damaged animation file " + path);
     }
@@ -37,7 +61,8 @@ void ArmatureFactory::loadArmatures(const std::string& path) {
     const auto file = read(path, "armatures");
     if (!file) return;
     for (const Json armature : file->root()["armatures"]) {
-        armatures_.insert_or_assign(armature["name"].text(), Entry{file, armature});
+        armatures_.insert_or_assign(armature["name"].text(), Entry{readBones(armature["bones"], 0),
+                                                                   readAnimations(armature["animations"])});
     }
 }
 
@@ -60,24 +85,22 @@ std::shared_ptr<Armature> ArmatureFactory::build(const std::string& name) const 
         reportUnknown("armature " + name);
         return nullptr;
     }
-    const auto& [file, source] = known->second;
-    auto armature = create<Armature>(file, source);
+    auto armature = create<Armature>(known->second.animations);
     armature->setName(name);
-    return addBones(*armature, source["bones"], 0) ? armature : nullptr;
+    return addBones(*armature, known->second.bones) ? armature : nullptr;
 }
 
-bool ArmatureFactory::addBones(Node& parent, Json bones, int depth) const {
-    if (depth == kDeepestNesting) return true;
-    for (const Json source : bones) {
-        const std::string partName = source["part"].text();
-        const auto part = parts_.find(partName);
-        if (!partName.empty() && part == parts_.end()) {
-            reportUnknown("atlas part " + partName);
+bool ArmatureFactory::addBones(Node& parent, const std::vector<BoneSource>& bones) const {
+    for (const BoneSource& source : bones) {
+        const auto part = parts_.find(source.part);
+        if (!source.part.empty() && part == parts_.end()) {
+            reportUnknown("atlas part " + source.part);
             return false;
         }
-        Bone& bone = parent.add(create<Bone>(source, partName.empty() ? AtlasPart{} : part->second),
-                                source["z"].integer());
-        if (!addBones(bone, source["bones"], depth + 1)) return false;
+        Bone& bone = parent.add(
+            create<Bone>(source.name, source.rest, source.part.empty() ? AtlasPart{} : part->second),
+            source.z);
+        if (!addBones(bone, source.bones)) return false;
     }
     return true;
 }

@@ -18,14 +18,24 @@ public:
     [[nodiscard]] std::shared_ptr<Armature> build(const std::string& name) const;
 
 private:
-    struct Entry {
-        std::shared_ptr<const JsonDocument> file;
-        Json source;
+    /// A bone as its file gives it, with the bones that hang from it.
+    struct BoneSource {
+        std::string name;
+        std::string part;
+        int z;
+        Bone::Pose rest;
+        std::vector<BoneSource> bones;
     };
 
+    struct Entry {
+        std::vector<BoneSource> bones;
+        std::shared_ptr<const Animations> animations;
+    };
+
+    [[nodiscard]] static std::vector<BoneSource> readBones(Json bones, int depth);
     /// Null when the file cannot be read, or lacks the array `list`.
-    std::shared_ptr<const JsonDocument> read(const std::string& path, const char* list);
-    [[nodiscard]] bool addBones(Node& parent, Json bones, int depth) const;
+    std::unique_ptr<const JsonDocument> read(const std::string& path, const char* list);
+    [[nodiscard]] bool addBones(Node& parent, const std::vector<BoneSource>& bones) const;
     void reportUnknown(const std::string& what) const;
 
     std::map<std::string, Entry> armatures_;
