@@ -4,13 +4,14 @@
 
 namespace engine {
 
-std::string assetFolderOfExecutable() {
+std::string assetFolderOfExecutable(const std::string& installed) {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const fs::path installed = folder.parent_path() / "share/boutique/assets";
-    return !fs::exists(folder / "assets", error) && fs::exists(installed, error) ? installed
-                                                                                 : folder / "assets";
+    const fs::path underPrefix = folder.parent_path() / installed;
+    const bool isInstalled =
+        !installed.empty() && !fs::exists(folder / "assets", error) && fs::exists(underPrefix, error);
+    return isInstalled ? underPrefix : folder / "assets";
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ int main() {
     boutique::boutiqueAppInit();
     const auto desktop = std::make_shared<boutique::DesktopHost>();
     const auto mixer = std::make_shared<MixerAudio>();
-    const bool isReady = setUpPlatform({.assetFolder = assetFolderOfExecutable(),
+    const bool isReady = setUpPlatform({.assetFolder = assetFolderOfExecutable(BOUTIQUE_INSTALLED_ASSETS),
                                         .storeFile = boutique::userStoreFile(),
                                         .host = desktop,
                                         .audio = mixer});
