@@ -1,8 +1,14 @@
+#include <ranges>
+#include <regex>
+
 #include "Bakery.h"
+#include "engine/files/Formats.h"
 #include "support/Json.h"
 
 namespace bake {
 namespace {
+
+namespace formats = engine::formats;
 
 class Layouts : public Bakery {
 protected:
@@ -79,6 +85,54 @@ TEST_F(Layouts, FaultsOfParticlesAndTextsAreNamed) {
     expectRefused("texts/bad.xml",
                   {{plist("<array>" + dict(entry("id", "hello")) + "</array>"), "\"info\""},
                    {plist("<array>" + hello + hello + "</array>"), "\"hello\" is given twice"}});
+}
+
+/// The names in backquotes in a section of docs/assets.md: those that open a table's rows, and all of them.
+struct Named {
+    std::set<std::string> firstInRows;
+    std::set<std::string> anywhere;
+};
+
+Named namedIn(const std::string& heading) {
+    const std::string page = readFile(fs::path(DOCS) / "assets.md");
+    const size_t start = page.find("\n## " + heading + '\n');
+    const std::string section = page.substr(start, page.find("\n## ", start + 1) - start);
+    static const std::regex kNamed("`([A-Za-z]+)`");
+    Named named;
+    std::istringstream lines(section);
+    for (std::string line; std::getline(lines, line);) {
+        const std::string firstCell = line.starts_with("| `") ? line.substr(0, line.find(" |", 2)) : "";
+        for (std::sregex_iterator at(line.begin(), line.end(), kNamed), end; at != end; ++at) {
+            named.anywhere.insert((*at)[1]);
+            if (static_cast<size_t>(at->position()) < firstCell.size()) named.firstInRows.insert((*at)[1]);
+        }
+    }
+    return named;
+}
+
+template <class Names>
+std::set<std::string> setOf(const Names& names) {
+    std::set<std::string> set;
+    for (const auto& name : names)
+        set.emplace(name);
+    return set;
+}
+
+TEST_F(Layouts, TheDocsExplainEveryKeyThatTheFilesMayHoldAndNoOther) {
+    using namespace testing;
+    const auto names = [](const auto& keys) {
+        return setOf(std::views::transform(keys, &formats::Key::name));
+    };
+    const Named particles = namedIn("Particles");
+    EXPECT_EQ(particles.firstInRows, names(formats::kParticleKeys));
+
+    const Named scenes = namedIn("Scene files");
+    EXPECT_THAT(scenes.firstInRows, IsSubsetOf(names(formats::kNodeKeys)));
+    for (const auto& listed :
+         {names(formats::kNodeKeys), names(formats::kTimelineKeys), names(formats::kTrackKeys),
+          names(formats::kTrackProperties), setOf(formats::kEasings)}) {
+        EXPECT_THAT(scenes.anywhere, IsSupersetOf(listed));
+    }
 }
 
 }  // namespace

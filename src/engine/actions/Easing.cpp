@@ -4,6 +4,8 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/files/Formats.h"
+
 namespace engine::ease {
 
 float linear(float t) {
@@ -36,13 +38,11 @@ float exponentialOut(float t) {
 }
 
 Easing named(std::string_view name) {
-    constexpr std::pair<std::string_view, Easing> kEasings[] = {
-        {"sineIn", sineIn}, {"sineOut", sineOut}, {"sineInOut", sineInOut},
-        {"backIn", backIn}, {"backOut", backOut}, {"exponentialOut", exponentialOut}};
-    for (const auto& [known, easing] : kEasings) {
-        if (known == name) return easing;
-    }
-    return linear;
+    // In the order of the names that the files may give.
+    constexpr Easing kByName[] = {linear, sineIn, sineOut, sineInOut, backIn, backOut, exponentialOut};
+    static_assert(std::size(kByName) == std::size(formats::kEasings));
+    const auto found = std::ranges::find(formats::kEasings, name);
+    return found == std::end(formats::kEasings) ? linear : kByName[found - std::begin(formats::kEasings)];
 }
 
 }  // namespace engine::ease

@@ -1,6 +1,7 @@
 #include "engine/actions/Timeline.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/files/Formats.h"
 #include "engine/platform/Report.h"
 #include "engine/scene/Node.h"
 
@@ -9,9 +10,23 @@ namespace {
 
 using Property = Keyframes::Property;
 
-constexpr std::pair<std::string_view, Property> kProperties[] = {
-    {"position", Property::position}, {"offset", Property::offset},   {"scale", Property::scale},
-    {"rotation", Property::rotation}, {"opacity", Property::opacity}, {"visible", Property::visible}};
+consteval const char* timelineKey(std::string_view name) {
+    return formats::known(formats::kTimelineKeys, name).name.data();
+}
+
+consteval const char* trackKey(std::string_view name) {
+    return formats::known(formats::kTrackKeys, name).name.data();
+}
+
+/// The property that a track of the file names, or null.
+const Property* propertyNamed(std::string_view name) {
+    // In the order of the properties that the files may name.
+    static constexpr Property kByName[] = {Property::position, Property::offset,  Property::scale,
+                                           Property::rotation, Property::opacity, Property::visible};
+    static_assert(std::size(kByName) == std::size(formats::kTrackProperties));
+    const formats::Key* key = formats::find(formats::kTrackProperties, name);
+    return key ? &kByName[key - std::begin(formats::kTrackProperties)] : nullptr;
+}
 
 [[nodiscard]] Vec2 valueAt(const Keyframes::Track& track, float time) {
     const auto& keys = track.keys;
@@ -53,18 +68,17 @@ struct Playing {
 }  // namespace
 
 Keyframes readKeyframes(Json source) {
-    Keyframes keyframes{.duration = source["duration"].number(), .tracks = {}};
-    for (const Json track : source["tracks"]) {
-        const std::string name = track["property"].text();
-        const auto known =
-            std::ranges::find(kProperties, name, &std::pair<std::string_view, Property>::first);
-        if (known == std::end(kProperties)) {
-            report("unknown property " + name + " of " + track["node"].text());
+    Keyframes keyframes{.duration = source[timelineKey("duration")].number(), .tracks = {}};
+    for (const Json track : source[timelineKey("tracks")]) {
+        const std::string name = track[trackKey("property")].text();
+        const Property* property = propertyNamed(name);
+        if (!property) {
+            report("unknown property " + name + " of " + track[trackKey("node")].text());
             continue;
         }
-        Keyframes::Track& read = keyframes.tracks.emplace_back(
-            Keyframes::Track{track["node"].text(), known->second, track["repeat"].flag(), {}});
-        for (const Json key : track["keys"]) {
+        Keyframes::Track& read = keyframes.tracks.emplace_back(Keyframes::Track{
+            track[trackKey("node")].text(), *property, track[trackKey("repeat")].flag(), {}});
+        for (const Json key : track[trackKey("keys")]) {
             const Json value = key.at(1);
             read.keys.push_back({key.at(0).number(), value.point({value.flag() ? 1.f : 0.f, 0}),
                                  ease::named(key.at(2).text())});

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/files/Formats.h"
 #include "engine/files/PropertyList.h"
 #include "engine/platform/Report.h"
 
@@ -26,57 +27,60 @@ std::vector<std::string> wordsOf(const std::string& text) {
     return words;
 }
 
+consteval const formats::Key& particle(std::string_view name) {
+    return formats::known(formats::kParticleKeys, name);
+}
+
 }  // namespace
 
 ParticleFile ParticleFile::load(const std::string& path) {
     const PropertyMap map = readPropertyMap(path);
-    const auto text = [&](const char* key, const char* fallback = "") {
-        return map.contains(key) ? map.at(key) : fallback;
+    const auto text = [&](const formats::Key& key) {
+        const auto given = map.find(std::string(key.name));
+        return given != map.end() ? given->second : std::string(key.fallback);
     };
-    const auto number = [&](const char* key, const char* fallback = "0") {
-        return toNumber(text(key, fallback));
-    };
-    const auto range = [&](const char* key, const char* fallback = "0") {
-        const std::string both = text(key, fallback);
+    const auto number = [&](const formats::Key& key) { return toNumber(text(key)); };
+    const auto range = [&](const formats::Key& key) {
+        const std::string both = text(key);
         const size_t dots = both.find("..");
         return Range{toNumber(both.substr(0, dots)),
                      toNumber(dots == both.npos ? both : both.substr(dots + 2))};
     };
 
-    if (!map.empty() && text("textures").empty()) report("damaged particle file " + path);
+    if (!map.empty() && text(particle("textures")).empty()) report("damaged particle file " + path);
 
     ParticleFile file;
-    for (const std::string& name : wordsOf(text("textures"))) {
+    for (const std::string& name : wordsOf(text(particle("textures")))) {
         if (TexturePtr texture = Texture::load(name, Texture::Holds::everything))
             file.textures.push_back(std::move(texture));
     }
     if (file.textures.empty()) return file;
-    for (const std::string& name : wordsOf(text("colors"))) {
+    for (const std::string& name : wordsOf(text(particle("colors")))) {
         file.colors.push_back(Color::parse(name));
     }
     if (file.colors.empty()) file.colors.emplace_back();
 
-    file.burst = static_cast<int>(number("burst"));
-    file.rate = number("rate");
-    file.duration = number("duration");
-    file.life = range("life", "1");
-    file.x = range("x");
-    file.y = range("y");
-    file.direction = range("direction", "0..360");
-    file.radius = range("radius");
-    file.speed = range("speed");
-    file.startSize = range("startSize", "32");
-    file.endSize = range("endSize");
+    file.burst = static_cast<int>(number(particle("burst")));
+    file.rate = number(particle("rate"));
+    file.duration = number(particle("duration"));
+    file.life = range(particle("life"));
+    file.x = range(particle("x"));
+    file.y = range(particle("y"));
+    file.direction = range(particle("direction"));
+    file.radius = range(particle("radius"));
+    file.speed = range(particle("speed"));
+    file.startSize = range(particle("startSize"));
+    file.endSize = range(particle("endSize"));
     file.keepsSize = !map.contains("endSize");
-    file.rotation = range("rotation");
-    file.spin = range("spin");
-    file.gravity = {number("gravityX"), number("gravityY")};
-    file.drag = number("drag");
-    file.opacity = number("opacity", "1");
-    file.fadeIn = number("fadeIn");
-    file.fadeOut = number("fadeOut", "0.3");
-    file.additive = text("additive") == "true";
-    file.trail = text("trail") == "true";
+    file.rotation = range(particle("rotation"));
+    file.spin = range(particle("spin"));
+    file.gravity = {number(particle("gravityX")), number(particle("gravityY"))};
+    file.drag = number(particle("drag"));
+    file.opacity = number(particle("opacity"));
+    file.fadeIn = number(particle("fadeIn"));
+    file.fadeOut = number(particle("fadeOut"));
+    file.additive = text(particle("additive")) == "true";
+    file.trail = text(particle("trail")) == "true";
     return file;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/actions/Timeline.h"
 #include "engine/files/Assets.h"
+#include "engine/files/Formats.h"
 #include "engine/files/Json.h"
 #include "engine/platform/Report.h"
 #include "engine/scene/ParticleSystem.h"
@@ -12,7 +13,10 @@
 namespace engine {
 namespace {
 
-constexpr int kDeepestNesting = 64;
+/// A node key that the table of node keys has.
+consteval const char* key(std::string_view name) {
+    return formats::known(formats::kNodeKeys, name).name.data();
+}
 
 JsonDocument readSceneFile(const std::string& path) {
     const auto source = assets().read(path);
@@ -21,59 +25,64 @@ JsonDocument readSceneFile(const std::string& path) {
     return document;
 }
 
+Vec2 anchorOf(formats::Fraction fraction) {
+    return {fraction.x, fraction.y};
+}
+
 Size sizeOf(Json source) {
-    const Vec2 size = source["size"].point();
+    const Vec2 size = source[key("size")].point();
     return {size.x, size.y};
 }
 
 NodePtr makeLabel(Json source) {
-    const TextStyle style{.fontSize = source["fontSize"].number(TextStyle{}.fontSize),
-                          .bold = source["bold"].flag(),
-                          .centered = source["align"].text() != "left",
-                          .color = Color::parse(source["color"].text()),
-                          .outline = Color::parse(source["outline"].text()),
-                          .outlineWidth = source["outline"] ? source["outlineWidth"].number(2) : 0,
-                          .mostLines = source["lines"].integer()};
+    const TextStyle style{.fontSize = source[key("fontSize")].number(TextStyle{}.fontSize),
+                          .bold = source[key("bold")].flag(),
+                          .centered = source[key("align")].text() != "left",
+                          .color = Color::parse(source[key("color")].text()),
+                          .outline = Color::parse(source[key("outline")].text()),
+                          .outlineWidth = source[key("outline")] ? source[key("outlineWidth")].number(2) : 0,
+                          .mostLines = source[key("lines")].integer()};
     auto label = create<Label>(style, sizeOf(source));
-    label->setTopAligned(source["top"].flag());
-    label->setText(source["text"].text());
+    label->setTopAligned(source[key("top")].flag());
+    label->setText(source[key("text")].text());
     return label;
 }
 
 NodePtr makeSprite(Json source) {
     std::shared_ptr<Sprite> sprite;
-    if (source["bar"]) {
-        auto bar = create<LoadingBar>(source["bar"].text());
-        bar->setPercent(source["percent"].number(bar->percent()));
+    if (source[key("bar")]) {
+        auto bar = create<LoadingBar>(source[key("bar")].text());
+        bar->setPercent(source[key("percent")].number(bar->percent()));
         sprite = bar;
     } else {
-        sprite = create<Sprite>(source["picture"].text());
+        sprite = create<Sprite>(source[key("picture")].text());
     }
-    sprite->setColor(Color::parse(source["color"].text()));
+    sprite->setColor(Color::parse(source[key("color")].text()));
     return sprite;
 }
 
 NodePtr makeNode(Json source) {
-    if (source["picture"] || source["bar"]) return makeSprite(source);
-    if (source["text"]) return makeLabel(source);
-    if (source["particles"]) return create<ParticleSystem>(source["particles"].text());
+    if (source[key("picture")] || source[key("bar")]) return makeSprite(source);
+    if (source[key("text")]) return makeLabel(source);
+    if (source[key("particles")]) return create<ParticleSystem>(source[key("particles")].text());
     return create<Node>();
 }
 
 NodePtr build(Json source, int depth) {
     NodePtr node = makeNode(source);
-    node->setName(source["name"].text());
-    node->setTag(source["tag"].integer());
-    if (source["size"]) node->setSize(sizeOf(source));
-    node->setAnchor(source["anchor"].point(depth == 0 ? Vec2{} : kCenter));
-    node->setPosition(source["position"].point());
-    node->setScale(source["scale"].point({1, 1}));
-    node->setRotation(source["rotation"].number());
-    node->setOpacity(static_cast<int>(source["opacity"].number(255)));
-    node->setVisible(source["visible"].flag(true));
-    if (depth < kDeepestNesting) {
-        for (const Json child : source["children"]) {
-            node->add(build(child, depth + 1), child["z"].integer());
+    node->setName(source[key("name")].text());
+    node->setTag(source[key("tag")].integer());
+    if (source[key("size")]) node->setSize(sizeOf(source));
+    node->setAnchor(
+        source[key("anchor")].point(anchorOf(depth == 0 ? formats::kRootAnchor : formats::kNodeAnchor)));
+    node->setPosition(source[key("position")].point());
+    node->setScale(source[key("scale")].point({1, 1}));
+    node->setRotation(source[key("rotation")].number());
+    node->setOpacity(static_cast<int>(source[key("opacity")].number(255)));
+    node->setVisible(source[key("visible")].flag(true));
+    if (depth < formats::kDeepestNesting) {
+        for (const Json child : source[key("children")]) {
+            node->add(build(child, depth + 1), child[key("z")].integer());
         }
     }
     return node;
@@ -88,7 +97,8 @@ NodePtr loadScene(const std::string& path) {
 
 Action loadTimeline(const std::string& path, bool looped) {
     const JsonDocument document = readSceneFile(path);
-    Action once = timeline(std::make_shared<const Keyframes>(readKeyframes(document.root()["timeline"])));
+    Action once =
+        timeline(std::make_shared<const Keyframes>(readKeyframes(document.root()[key("timeline")])));
     return looped ? repeatForever(std::move(once)) : std::move(once);
 }
 

@@ -1,12 +1,11 @@
 #include "engine/skeleton/ArmatureFactory.h"
 
 #include "engine/files/Assets.h"
+#include "engine/files/Formats.h"
 #include "engine/platform/Report.h"
 
 namespace engine {
 namespace {
-
-constexpr int kDeepestNesting = 64;
 
 /// An atlas file counts pixels downwards from the top, as a drawing does.
 AtlasPart cutOut(const TexturePtr& texture, Json source) {
@@ -34,7 +33,7 @@ std::shared_ptr<const Animations> readAnimations(Json animations) {
 
 std::vector<ArmatureFactory::BoneSource> ArmatureFactory::readBones(Json bones, int depth) {
     std::vector<BoneSource> read;
-    if (depth == kDeepestNesting) return read;
+    if (depth == formats::kDeepestNesting) return read;
     for (const Json bone : bones) {
         read.push_back(
             {.name = bone["name"].text(),

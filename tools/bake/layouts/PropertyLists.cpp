@@ -7,11 +7,14 @@
 #include <regex>
 #include <set>
 
+#include "engine/files/Formats.h"
 #include "support/Problems.h"
 #include "support/Text.h"
 
 namespace bake {
 namespace {
+
+namespace formats = engine::formats;
 
 using PropertyList = std::unique_ptr<void, decltype(&plist_free)>;
 
@@ -52,29 +55,32 @@ std::map<std::string, plist_t> entriesOf(plist_t dictionary) {
 }
 
 void checkParticleValue(const std::string& key, plist_t value, const Output& output) {
-    static const std::set<std::string> kNumbers{"burst", "rate",    "duration", "gravityX", "gravityY",
-                                                "drag",  "opacity", "fadeIn",   "fadeOut"};
-    static const std::set<std::string> kRanges{"life",  "x",         "y",       "direction", "radius",
-                                               "speed", "startSize", "endSize", "rotation",  "spin"};
+    using formats::Kind;
     static const std::regex kRange(R"(-?\d+(\.\d+)?(\.\.-?\d+(\.\d+)?)?)");
-
-    if (key == "textures") {
+    const formats::Key* known = formats::find(formats::kParticleKeys, key);
+    if (!known) throw Error("unknown key \"" + key + '"');
+    switch (known->kind) {
+    case Kind::files:
         for (const std::string& texture : words(textOf(value, key))) {
             if (!output.find(texture)) throw Error("there is no " + texture);
         }
-    } else if (key == "colors") {
+        break;
+    case Kind::colours:
         if (!std::ranges::all_of(words(textOf(value, key)), isColour))
-            throw Error("\"colors\" must be #rrggbb");
-    } else if (key == "additive" || key == "trail") {
+            throw Error("\"" + key + "\" must be #rrggbb");
+        break;
+    case Kind::flag:
         if (!is(value, PLIST_BOOLEAN)) throw Error('"' + key + "\" must be true or false");
-    } else if (kNumbers.contains(key)) {
+        break;
+    case Kind::number:
         if (!isNumber(value)) throw Error('"' + key + "\" must be a number");
-    } else if (kRanges.contains(key)) {
+        break;
+    case Kind::range:
         if (!isNumber(value) && !std::regex_match(textOf(value, key), kRange)) {
             throw Error('"' + key + "\" must be a number or a range such as 0.5..1.2");
         }
-    } else {
-        throw Error("unknown key \"" + key + '"');
+        break;
+    default: throw Error("the baker cannot check \"" + key + "\"");
     }
 }
 

@@ -1,6 +1,9 @@
 #include "layouts/SceneFiles.h"
 
+#include <ranges>
 #include <set>
+
+#include "engine/files/Formats.h"
 
 #include "support/Json.h"
 #include "support/Text.h"
@@ -8,35 +11,57 @@
 namespace bake {
 namespace {
 
+namespace formats = engine::formats;
+
 using json::Value;
 
-constexpr int kDeepestNesting = 64;
+using formats::Kind;
 
 Point pointOf(const Value& value, const std::string& what) {
     const auto values = json::numbers(value, 2, what);
     return {values[0], values[1]};
 }
 
-void checkOneOf(const Value& value, const std::string& what, const std::set<std::string>& choices) {
-    if (!choices.contains(json::text(value, what))) throw Error("unknown " + what + ' ' + json::print(value));
+template <class Names>
+void checkOneOf(const Value& value, const std::string& what, const Names& choices) {
+    if (std::ranges::find(choices, json::text(value, what)) == std::end(choices))
+        throw Error("unknown " + what + ' ' + json::print(value));
+}
+
+template <size_t N>
+std::function<bool(std::string_view)> keysOf(const formats::Key (&keys)[N]) {
+    return [&keys](std::string_view name) { return formats::find(keys, name) != nullptr; };
 }
 
 /// Checks the type of a node's value, or of a timeline's for the same property.
-void checkValue(const std::string& key, const Value& value) {
-    const auto isAmong = [&](std::initializer_list<std::string_view> keys) {
-        return std::ranges::count(keys, key) > 0;
-    };
-    if (isAmong({"name", "text", "picture", "bar", "particles"})) json::text(value, key);
-    if (isAmong({"position", "offset", "size", "anchor"})) pointOf(value, key);
-    if (isAmong({"tag", "z", "lines"})) json::integer(value, key);
-    if (isAmong({"rotation", "opacity", "percent", "fontSize", "outlineWidth"})) json::number(value, key);
-    if (isAmong({"visible", "bold", "top"})) json::flag(value, key);
-    if (isAmong({"color", "outline"}) && !isColour(json::text(value, key)))
-        throw Error('"' + key + "\" must be \"#rrggbb\"");
-    if (key == "scale" && !value.IsNumber()) pointOf(value, key);
-    if (key == "align") checkOneOf(value, key, {"left", "center"});
-    if (key == "opacity" && (value.GetDouble() < 0 || value.GetDouble() > 255))
-        throw Error("\"opacity\" must be from 0 to 255");
+void checkValue(const formats::Key& key, const Value& value) {
+    const std::string name(key.name);
+    switch (key.kind) {
+    case Kind::text:
+    case Kind::file: json::text(value, name); break;
+    case Kind::point: pointOf(value, name); break;
+    case Kind::integer: json::integer(value, name); break;
+    case Kind::number: json::number(value, name); break;
+    case Kind::flag: json::flag(value, name); break;
+    case Kind::list: json::array(value, name); break;
+    case Kind::scale:
+        if (!value.IsNumber()) pointOf(value, name);
+        break;
+    case Kind::opacity:
+        if (json::number(value, name) < 0 || value.GetDouble() > 255)
+            throw Error('"' + name + "\" must be from 0 to 255");
+        break;
+    case Kind::colour:
+        if (!isColour(json::text(value, name))) throw Error('"' + name + "\" must be \"#rrggbb\"");
+        break;
+    case Kind::alignment:
+        checkOneOf(value, name, std::initializer_list<std::string_view>{"left", "center"});
+        break;
+    case Kind::timeline:
+    case Kind::range:
+    case Kind::colours:
+    case Kind::files: break;
+    }
 }
 
 const Value* childNamed(const Value& node, const std::string& name) {
@@ -49,7 +74,7 @@ const Value* childNamed(const Value& node, const std::string& name) {
 }
 
 void checkTrack(const Value& track, const Value& root) {
-    json::allowOnly(track, {"node", "property", "keys", "repeat"});
+    json::allowOnly(track, keysOf(formats::kTrackKeys));
     const std::string path = json::text(json::require(track, "node"), "node");
     const Value* node = &root;
     std::istringstream steps(path);
@@ -58,7 +83,7 @@ void checkTrack(const Value& track, const Value& root) {
         if (!node) throw Error("there is no node \"" + path + '"');
     }
     const Value& property = json::require(track, "property");
-    checkOneOf(property, "property", {"position", "offset", "scale", "rotation", "opacity", "visible"});
+    checkOneOf(property, "property", std::views::transform(formats::kTrackProperties, &formats::Key::name));
     if (const Value* repeat = json::find(track, "repeat")) json::flag(*repeat, "repeat");
 
     const auto keys = json::array(json::require(track, "keys"), "keys");
@@ -70,11 +95,8 @@ void checkTrack(const Value& track, const Value& root) {
         if (json::number(key[0], "seconds") < time)
             throw Error("the keys of \"" + path + "\" are out of order");
         time = key[0].GetDouble();
-        checkValue(property.GetString(), key[1]);
-        if (key.Size() == 3) {
-            checkOneOf(key[2], "easing",
-                       {"linear", "sineIn", "sineOut", "sineInOut", "backIn", "backOut", "exponentialOut"});
-        }
+        checkValue(*formats::find(formats::kTrackProperties, property.GetString()), key[1]);
+        if (key.Size() == 3) checkOneOf(key[2], "easing", formats::kEasings);
     }
 }
 
@@ -97,7 +119,7 @@ private:
         const std::string path =
             depth == 0 ? "" : parentPath + '/' + (name && name->IsString() ? name->GetString() : "?");
         // This ends the whole scene: a fragment that includes itself twice would branch for ever.
-        if (depth > kDeepestNesting) throw Error("a fragment includes itself");
+        if (depth > formats::kDeepestNesting) throw Error("a fragment includes itself");
         Point ownSheet;
         faults_.attempt("node " + (path.empty() ? "/" : path), [&] {
             mergeFragments(node);
@@ -155,7 +177,8 @@ private:
         const Rect place = baked(picture).place;
         if (place.empty()) throw Error(picture + " does not come from a drawing");
         const Value* given = json::find(node, "anchor");
-        const Point anchor = given ? pointOf(*given, "anchor") : isRoot ? Point{} : Point{0.5, 0.5};
+        const formats::Fraction fallback = isRoot ? formats::kRootAnchor : formats::kNodeAnchor;
+        const Point anchor = given ? pointOf(*given, "anchor") : Point{fallback.x, fallback.y};
         const auto rounded = [](double value) { return std::round(value * 100) / 100; };
         node["position"]
             .SetArray()
@@ -165,15 +188,10 @@ private:
     }
 
     void check(const Value& node, bool isRoot) const {
-        json::allowOnly(node,
-                        {"name",         "tag",     "position",  "size",    "anchor",   "scale",   "rotation",
-                         "opacity",      "visible", "z",         "color",   "children", "picture", "bar",
-                         "percent",      "text",    "fontSize",  "bold",    "align",    "top",     "outline",
-                         "outlineWidth", "lines",   "particles", "timeline"});
+        json::allowOnly(node, keysOf(formats::kNodeKeys));
         for (const auto& [key, value] : node.GetObject()) {
-            checkValue(key.GetString(), value);
+            checkValue(*formats::find(formats::kNodeKeys, key.GetString()), value);
         }
-        if (const Value* children = json::find(node, "children")) json::array(*children, "children");
         if (!isRoot && node.HasMember("timeline")) throw Error("only the root can have a \"timeline\"");
 
         int kinds = node.HasMember("text");
@@ -187,7 +205,7 @@ private:
 
     void checkTimeline(const Value& timeline) {
         faults_.attempt("timeline", [&] {
-            json::allowOnly(timeline, {"duration", "tracks"});
+            json::allowOnly(timeline, keysOf(formats::kTimelineKeys));
             json::number(json::require(timeline, "duration"), "duration");
             const Value* tracks = json::find(timeline, "tracks");
             if (!tracks) return;

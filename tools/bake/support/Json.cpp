@@ -50,11 +50,15 @@ const Value& require(const Value& object, const char* key) {
 }
 
 void allowOnly(const Value& object, std::initializer_list<std::string_view> keys) {
+    allowOnly(object, [keys](std::string_view key) { return std::ranges::find(keys, key) != keys.end(); });
+}
+
+void allowOnly(const Value& object, const std::function<bool(std::string_view)>& isAllowed) {
     if (!object.IsObject()) throw Error("expected an object, not " + print(object));
     std::set<std::string> seen;
     for (const auto& member : object.GetObject()) {
         const std::string key = member.name.GetString();
-        if (std::ranges::find(keys, key) == keys.end()) throw Error("unknown key \"" + key + '"');
+        if (!isAllowed(key)) throw Error("unknown key \"" + key + '"');
         if (!seen.insert(key).second) throw Error('"' + key + "\" is given twice");
     }
 }

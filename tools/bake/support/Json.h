@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ using Value = rapidjson::Value;
 [[nodiscard]] const Value* find(const Value& object, const char* key);
 [[nodiscard]] const Value& require(const Value& object, const char* key);
 void allowOnly(const Value& object, std::initializer_list<std::string_view> keys);
+/// Throws for a key that `isAllowed` refuses, or one given twice.
+void allowOnly(const Value& object, const std::function<bool(std::string_view)>& isAllowed);
 
 Value::ConstArray array(const Value& value, const std::string& what);
 Value::ConstObject object(const Value& value, const std::string& what);
