@@ -14,11 +14,6 @@ void show(std::string_view text, const TextStyle& style) {
 
 }  // namespace
 
-/// The font libraries keep their caches until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     const std::string_view body(data, size);
     std::ignore = Image::decode(body);

@@ -1,9 +1,11 @@
-// Settings of the sanitizers. Their runtime finds these functions only when this file is compiled into the
-// executable itself, not into a static library.
+// Settings of the sanitizers, for the game and for every test program alike. Their runtime finds these
+// functions only when this file is compiled into the executable itself, not into a static library.
 
 extern "C" const char* __lsan_default_suppressions() {
-    // Fontconfig keeps offsets in place of pointers, so what it still holds looks lost.
-    return "leak:libfontconfig.so\n";
+    // Fontconfig keeps offsets in place of pointers, so what it still holds looks lost; D-Bus, which SDL
+    // opens on an X display, keeps its caches until the process ends.
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
