@@ -91,8 +91,18 @@ void CaoZuoView::decodeStep() {
     case Phase::frontPiece: return bringCutCloth();
     case Phase::garmentShow: return showGarment();
     case Phase::garmentTap: return hints.addClickHead(onMannequin("yifu"), HEADPOSITION_CENTER);
-    default: return decorate();
+    case Phase::popup: return addSUINode(stepNow().popup.make(), 0);
+    case Phase::list: caoZuoListView->showVariant(stepNow().list, 1, false); return addList(stepNow().list);
+    case Phase::end: return endWork();
+    case Phase::own: return;
     }
+}
+
+const WorkshopStep& CaoZuoView::stepNow() const {
+    static constexpr WorkshopStep kOwn{STEP_NONE, Phase::own};
+    const auto index = static_cast<size_t>(currentStep - recipe_.steps.front().step);
+    return currentStep >= recipe_.steps.front().step && index < recipe_.steps.size() ? recipe_.steps[index]
+                                                                                     : kOwn;
 }
 
 Sprite& CaoZuoView::linePicture(const CuttingLine& line) const {
@@ -147,8 +157,7 @@ void CaoZuoView::countCut() {
     const Vec2 home = cloth.position();
     cloth.setOpacity(255);
     cloth.setX(home.x - kDesignSize.width);
-    const auto penStep = static_cast<GAME_STEP>(cutting().firstStep + static_cast<int>(Phase::pen));
-    cloth.run(sequence(moveTo(1, home), goToStep(penStep)));
+    cloth.run(sequence(moveTo(1, home), goToStep(penStep())));
 }
 
 Sprite& CaoZuoView::dress(const MannequinPart& part) {
@@ -190,27 +199,20 @@ void CaoZuoView::showGarment() {
     run(sequence(delay(1), goToStep(nextStep())));
 }
 
-int CaoZuoView::decorationStep() const {
-    return static_cast<int>(phase()) - static_cast<int>(Phase::decorations);
+GAME_STEP CaoZuoView::penStep() const {
+    const auto before = std::ranges::find(recipe_.steps, currentStep, &WorkshopStep::step);
+    const auto pen = std::ranges::find(std::reverse_iterator(before), recipe_.steps.rend(), Phase::pen,
+                                       &WorkshopStep::phase);
+    return pen != recipe_.steps.rend() ? pen->step : currentStep;
 }
 
-void CaoZuoView::decorate() {
-    const int step = decorationStep();
-    const int endStep = 2 * static_cast<int>(recipe_.decorations.size());
-    if (step < 0 || step > endStep) return;
-    if (step == endStep) {
-        emplace<StepEndView>();
-        return ButtonLayer::getInstance().setNextVisible(true);
-    }
-    const Decoration& decoration = recipe_.decorations[step / 2];
-    if (step % 2 == 0) return addSUINode(decoration.createPopup(), 0);
-    caoZuoListView->showVariant(decoration.list, 1, false);
-    addList(decoration.list);
+void CaoZuoView::endWork() {
+    emplace<StepEndView>();
+    ButtonLayer::getInstance().setNextVisible(true);
 }
 
 void CaoZuoView::confirmList() {
-    const int step = decorationStep();
-    if (step % 2 == 1 && std::cmp_less(step / 2, recipe_.decorations.size())) changeStep(nextStep());
+    if (phase() == Phase::list) changeStep(nextStep());
 }
 
 void CaoZuoView::showDecoration(const MannequinPart& part, bool chosen, Sparkle sparkle) {

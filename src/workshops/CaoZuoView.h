@@ -9,22 +9,6 @@ namespace boutique {
 /// mannequin, and then makes and chooses each decoration.
 class CaoZuoView : public StepView {
 public:
-    /// The steps of every workshop come in this order, from the first step of a cutting on.
-    enum class Phase {
-        choice,
-        pen,
-        scissors,
-        cut,
-        piecesAway,
-        cutCount,
-        mannequin,
-        backPiece,
-        frontPiece,
-        garmentShow,
-        garmentTap,
-        decorations,  ///< two steps for each of them, and then the end
-    };
-
     /// How often the dress has been cut.
     int cutCount = 0;
 
@@ -32,7 +16,7 @@ public:
 
     /// The cloth that the current step belongs to.
     [[nodiscard]] virtual const Cutting& cutting() const { return recipe_.dress; }
-    [[nodiscard]] Phase phase() const { return static_cast<Phase>(currentStep - cutting().firstStep); }
+    [[nodiscard]] Phase phase() const { return stepNow().phase; }
     [[nodiscard]] Node& onBench(std::string_view name) const { return ui().child("zhizuo").child(name); }
     [[nodiscard]] Sprite& onMannequin(std::string_view name) const {
         return ui().child("rentai").sprite(name);
@@ -65,8 +49,10 @@ protected:
 
 private:
     [[nodiscard]] GAME_STEP nextStep() const { return static_cast<GAME_STEP>(currentStep + 1); }
-    /// Counts the steps from the first decoration's popup; negative before it.
-    [[nodiscard]] int decorationStep() const;
+    /// The current step's row of the recipe; one of the workshop's own for a step that it lacks.
+    [[nodiscard]] const WorkshopStep& stepNow() const;
+    /// The pen's step of the cutting that the current step belongs to.
+    [[nodiscard]] GAME_STEP penStep() const;
     [[nodiscard]] Sprite& linePicture(const CuttingLine& line) const;
     [[nodiscard]] bool isOnLine(Vec2 point) const;
     Sprite& dress(const MannequinPart& part);
@@ -78,7 +64,7 @@ private:
     void turnToMannequin();
     void bringCutCloth();
     void showGarment();
-    void decorate();
+    void endWork();
 
     bool holdByMiddle(Node& node, const Touch& touch, const std::string& picture = {});
     bool takePen(const Touch& touch);

@@ -7,11 +7,32 @@
 namespace boutique {
 namespace {
 
+constexpr WorkshopStep kGothicSteps[] = {
+    {STEP_GETE_BU_SELECT, Phase::choice},
+    {STEP_GETE_BI_DRAW, Phase::pen},
+    {STEP_GETE_JIANDAO_DRAG, Phase::scissors},
+    {STEP_GETE_JIANDAO_ANIMATE, Phase::cut},
+    {STEP_GETE_JIANHAO_MOVE, Phase::piecesAway},
+    {STEP_GETE_CUT_COUNT, Phase::cutCount},
+    {STEP_GETE_RENTAI_SHOW, Phase::mannequin},
+    {STEP_GETE_BU_HOU, Phase::backPiece},
+    {STEP_GETE_BU_QIAN, Phase::frontPiece},
+    {STEP_GETE_YIFU_SHOW, Phase::garmentShow},
+    {STEP_GETE_YIFU_CLICK, Phase::garmentTap},
+    {STEP_GETE_ZHEZHOU_VIEW, Phase::popup, popup<GeTeZheZhouView>},
+    {STEP_GETE_ZHEZHOU_LIST, Phase::list, {}, CAOZUO_GETE_ZHEZHOU},
+    {STEP_GETE_HUDIEJIE_VIEW, Phase::popup, popup<GeTeHuDieJieView>},
+    {STEP_GETE_HUDIEJIE_LIST, Phase::list, {}, CAOZUO_GETE_HUDIEJIE},
+    {STEP_GETE_QUNBAI_VIEW, Phase::popup, popup<GeTeQunBaiView>},
+    {STEP_GETE_QUNBAI_LIST, Phase::list, {}, CAOZUO_GETE_QUNBAI},
+    {STEP_GETE_END, Phase::end},
+};
+static_assert(isStepTable(kGothicSteps));
+
 const WorkshopRecipe kGothic{
     .backdropFile = "t_csb/2_bj.csb",
     .sceneFile = "t_csb/2.csb",
-    .dress = {.firstStep = STEP_GETE_BU_SELECT,
-              .cloth = "bu",
+    .dress = {.cloth = "bu",
               .checkpoints = "hit",
               .lines = {{"xian1", "t_2gete/zhizuo/t_pijianxian_0.png", "t_2gete/zhizuo/t_pijianxian_1.png",
                          "jianhao1", "t_2gete/zhizuo/t_pijian_"},
@@ -26,9 +47,7 @@ const WorkshopRecipe kGothic{
                   {"pijian", "t_2gete/retai/t_pijian_"}},
     .garment = {"yifu", "pijian"},
     .slots = {"zhezhou", "hudiejie", "qunbai"},
-    .decorations = {{create<GeTeZheZhouView>, CAOZUO_GETE_ZHEZHOU},
-                    {create<GeTeHuDieJieView>, CAOZUO_GETE_HUDIEJIE},
-                    {create<GeTeQunBaiView>, CAOZUO_GETE_QUNBAI}},
+    .steps = kGothicSteps,
 };
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace boutique {
 namespace {
 
 const Cutting kShirt{
-    .firstStep = STEP_GUDIAN_YANGSHI_SELECT,
     .cloth = "bu_chenshan",
     .checkpoints = "hit_chenshan",
     .lines = {{"xian_chenshan", "t_3gudian/zhizuo/t_chenyi_0.png", "t_3gudian/zhizuo/t_chenyi_2.png",
@@ -20,11 +19,41 @@ const Cutting kShirt{
     .seconds = 2,
 };
 
+// The shirt is cut once, sewn in a popup, and then the skirt is made as the other workshops make their
+// dresses.
+constexpr WorkshopStep kClassicalSteps[] = {
+    {STEP_GUDIAN_YANGSHI_SELECT, Phase::own},
+    {STEP_GUDIAN_CHENSHAN_BI_DRAW, Phase::pen},
+    {STEP_GUDIAN_CHENSHAN_JIANDAO_DRAG, Phase::scissors},
+    {STEP_GUDIAN_CHENSHAN_JIANDAO_ANIMATE, Phase::cut},
+    {STEP_GUDIAN_CHENSHAN_JIANHAO_MOVE, Phase::piecesAway},
+    {STEP_GUDIAN_CHENSHAN_VIEW, Phase::popup, popup<GuDianChenShanView>},
+    {STEP_GUDIAN_ZHUANCHANG, Phase::own},
+    {STEP_GUDIAN_BU_SELECT, Phase::choice},
+    {STEP_GUDIAN_BI_DRAW, Phase::pen},
+    {STEP_GUDIAN_JIANDAO_DRAG, Phase::scissors},
+    {STEP_GUDIAN_JIANDAO_ANIMATE, Phase::cut},
+    {STEP_GUDIAN_JIANHAO_MOVE, Phase::piecesAway},
+    {STEP_GUDIAN_CUT_COUNT, Phase::cutCount},
+    {STEP_GUDIAN_RENTAI_SHOW, Phase::mannequin},
+    {STEP_GUDIAN_BU_HOU, Phase::backPiece},
+    {STEP_GUDIAN_BU_QIAN, Phase::frontPiece},
+    {STEP_GUDIAN_YIFU_SHOW, Phase::garmentShow},
+    {STEP_GUDIAN_YIFU_CLICK, Phase::garmentTap},
+    {STEP_GUDIAN_ZHEZHOU_VIEW, Phase::popup, popup<GuDianZheZhouView>},
+    {STEP_GUDIAN_ZHEZHOU_LIST, Phase::list, {}, CAOZUO_GUDIAN_ZHEZHOU},
+    {STEP_GUDIAN_HUDIEJIE_VIEW, Phase::popup, popup<GuDianHuDieJieView>},
+    {STEP_GUDIAN_HUDIEJIE_LIST, Phase::list, {}, CAOZUO_GUDIAN_HUDIEJIE},
+    {STEP_GUDIAN_QUNBAI_VIEW, Phase::popup, popup<GuDianQunBaiView>},
+    {STEP_GUDIAN_QUNBAI_LIST, Phase::list, {}, CAOZUO_GUDIAN_QUNBAI},
+    {STEP_GUDIAN_END, Phase::end},
+};
+static_assert(isStepTable(kClassicalSteps));
+
 const WorkshopRecipe kClassical{
     .backdropFile = "t_csb/3_bj.csb",
     .sceneFile = "t_csb/3.csb",
-    .dress = {.firstStep = STEP_GUDIAN_BU_SELECT,
-              .cloth = "bu",
+    .dress = {.cloth = "bu",
               .checkpoints = "hit",
               .lines = {{"xian", "t_3gudian/zhizuo/t_qunzixian_0.png", "t_3gudian/zhizuo/t_qunzixian_1.png",
                          "jianhao", "t_3gudian/zhizuo/t_qunzi_"}},
@@ -37,9 +66,7 @@ const WorkshopRecipe kClassical{
                   {"chenshan", "t_3gudian/rentai/t_chenshan_", &DataManager::getGuDianChenShan}},
     .garment = {"yifu"},
     .slots = {"zhezhou", "hudiejie", "qunbai"},
-    .decorations = {{create<GuDianZheZhouView>, CAOZUO_GUDIAN_ZHEZHOU},
-                    {create<GuDianHuDieJieView>, CAOZUO_GUDIAN_HUDIEJIE},
-                    {create<GuDianQunBaiView>, CAOZUO_GUDIAN_QUNBAI}},
+    .steps = kClassicalSteps,
 };
 
 }  // namespace
@@ -64,7 +91,6 @@ void GuDianView::onExit() {
 void GuDianView::decodeStep() {
     switch (currentStep) {
     case STEP_GUDIAN_YANGSHI_SELECT: emplace<GuDianYangShiView>(); return;
-    case STEP_GUDIAN_CHENSHAN_VIEW: return addSUINode(create<GuDianChenShanView>(), 0);
     case STEP_GUDIAN_ZHUANCHANG:
         EffectManager::getInstance().addZhuanChang();
         return run(sequence(delay(2), goToStep(STEP_GUDIAN_BU_SELECT)));

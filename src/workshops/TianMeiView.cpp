@@ -9,11 +9,34 @@
 namespace boutique {
 namespace {
 
+constexpr WorkshopStep kSweetSteps[] = {
+    {STEP_TIANMEI_BU_SELECT, Phase::choice},
+    {STEP_TIANMEI_BI_DRAW, Phase::pen},
+    {STEP_TIANMEI_JIANDAO_DRAG, Phase::scissors},
+    {STEP_TIANMEI_JIANDAO_ANIMATE, Phase::cut},
+    {STEP_TIANMEI_JIANHAO_MOVE, Phase::piecesAway},
+    {STEP_TIANMEI_CUT_COUNT, Phase::cutCount},
+    {STEP_TIANMEI_RENTAI_SHOW, Phase::mannequin},
+    {STEP_TIANMEI_BU_HOU, Phase::backPiece},
+    {STEP_TIANMEI_BU_QIAN, Phase::frontPiece},
+    {STEP_TIANMEI_YIFU_SHOW, Phase::garmentShow},
+    {STEP_TIANMEI_YIFU_CLICK, Phase::garmentTap},
+    {STEP_TIANMEI_ZHEZHOU_VIEW, Phase::popup, popup<TianMeiZheZhouView>},
+    {STEP_TIANMEI_ZHEZHOU_LIST, Phase::list, {}, CAOZUO_TIANMEI_ZHEZHOU},
+    {STEP_TIANMEI_JIANDAI_VIEW, Phase::popup, popup<TianMeiJianDaiView>},
+    {STEP_TIANMEI_JIANDAI_LIST, Phase::list, {}, CAOZUO_TIANMEI_JIANDAI},
+    {STEP_TIANMEI_HUDIEJIE_VIEW, Phase::popup, popup<TianMeiHuDieJieView>},
+    {STEP_TIANMEI_HUDIEJIE_LIST, Phase::list, {}, CAOZUO_TIANMEI_HUDIEJIE},
+    {STEP_TIANMEI_QUNBAI_VIEW, Phase::popup, popup<TianMeiQunBaiView>},
+    {STEP_TIANMEI_QUNBAI_LIST, Phase::list, {}, CAOZUO_TIANMEI_QUNBAI},
+    {STEP_TIANMEI_END, Phase::end},
+};
+static_assert(isStepTable(kSweetSteps));
+
 const WorkshopRecipe kSweet{
     .backdropFile = "t_csb/1_bj.csb",
     .sceneFile = "t_csb/1.csb",
-    .dress = {.firstStep = STEP_TIANMEI_BU_SELECT,
-              .cloth = "bu",
+    .dress = {.cloth = "bu",
               .checkpoints = "hit",
               .lines = {{"xian", "t_1tianmei/zhizuo/t_bi_0.png", "t_1tianmei/zhizuo/t_bi_1.png", "jianhao",
                          "t_1tianmei/zhizuo/t_caijian_"}},
@@ -25,10 +48,7 @@ const WorkshopRecipe kSweet{
                   {"yifu", "t_1tianmei/rentai/t_buliao_"}},
     .garment = {"yifu"},
     .slots = {"jiandai", "hudiejie", "qunbai"},
-    .decorations = {{create<TianMeiZheZhouView>, CAOZUO_TIANMEI_ZHEZHOU},
-                    {create<TianMeiJianDaiView>, CAOZUO_TIANMEI_JIANDAI},
-                    {create<TianMeiHuDieJieView>, CAOZUO_TIANMEI_HUDIEJIE},
-                    {create<TianMeiQunBaiView>, CAOZUO_TIANMEI_QUNBAI}},
+    .steps = kSweetSteps,
 };
 
 }  // namespace

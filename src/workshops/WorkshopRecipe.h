@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "framework/views/BaseView.h"
 #include "framework/views/GameStep.h"
 #include "shell/DataManager.h"
 #include "workshops/CaoZuoListView.h"
@@ -20,8 +23,6 @@ struct CuttingLine {
 
 /// One cloth on the workbench, and how it is cut. The nodes are children of "zhizuo".
 struct Cutting {
-    /// The choice that it begins with. The pen, the scissors, the cut and the pieces' leaving follow.
-    GAME_STEP firstStep;
     const char* cloth;
     const char* checkpoints;
     std::vector<CuttingLine> lines;
@@ -36,11 +37,66 @@ struct MannequinPart {
     int (DataManager::*choice)() const = &DataManager::getBu;
 };
 
-/// Two steps: the decoration is made in a popup, then chosen from a list.
-struct Decoration {
-    std::function<std::shared_ptr<BaseView>()> createPopup;
-    CAOZUO_LIST list;
+/// What a workshop lays out at one of its steps. A cutting's steps come in this order, from its choice on.
+enum class Phase {
+    choice,
+    pen,
+    scissors,
+    cut,
+    piecesAway,
+    cutCount,
+    mannequin,
+    backPiece,
+    frontPiece,
+    garmentShow,
+    garmentTap,
+    popup,  ///< something is made in a popup
+    list,   ///< and chosen from a list
+    end,
+    own,  ///< what the workshop lays out itself
 };
+
+/// How a popup step makes its popup.
+struct PopupMaker {
+    std::shared_ptr<BaseView> (*make)() = nullptr;
+    bool isGiven = false;
+};
+
+template <class Popup>
+std::shared_ptr<BaseView> makePopup() {
+    return create<Popup>();
+}
+
+template <class Popup>
+constexpr PopupMaker popup{&makePopup<Popup>, true};
+
+struct WorkshopStep {
+    GAME_STEP step;
+    Phase phase;
+    /// A popup step's popup.
+    PopupMaker popup = {};
+    /// A list step's list.
+    CAOZUO_LIST list = CAOZUO_NONE;
+};
+
+/// Whether a workshop's steps follow one another in the numbering, each phase of a cutting comes after the
+/// one before it, popups and lists name theirs, and the last step is the end.
+template <size_t N>
+consteval bool isStepTable(const WorkshopStep (&steps)[N]) {
+    for (size_t i = 0; i < N; ++i) {
+        const WorkshopStep& step = steps[i];
+        if (step.step != steps[0].step + static_cast<int>(i)) return false;
+        if ((step.phase == Phase::popup) != step.popup.isGiven) return false;
+        if ((step.phase == Phase::list) != (step.list != CAOZUO_NONE)) return false;
+        const bool isCutting = step.phase > Phase::choice && step.phase <= Phase::garmentTap;
+        const Phase before = i > 0 ? steps[i - 1].phase : Phase::own;
+        if (step.phase == Phase::pen && before != Phase::choice && before != Phase::own) return false;
+        if (isCutting && step.phase != Phase::pen &&
+            static_cast<int>(before) + 1 != static_cast<int>(step.phase))
+            return false;
+    }
+    return steps[N - 1].phase == Phase::end;
+}
 
 struct WorkshopRecipe {
     const char* backdropFile;
@@ -51,7 +107,8 @@ struct WorkshopRecipe {
     std::vector<const char*> garment;
     /// The children of "rentai" that stay hidden until their decoration is chosen.
     std::vector<const char*> slots;
-    std::vector<Decoration> decorations;
+    /// Every step of the workshop, in order (`isStepTable`).
+    std::span<const WorkshopStep> steps;
 };
 
 }  // namespace boutique

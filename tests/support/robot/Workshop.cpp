@@ -11,8 +11,6 @@
 namespace boutique {
 namespace {
 
-using Phase = CaoZuoView::Phase;
-
 /// True when the node can be seen, and has slid into the window.
 bool isAtHand(const Node& node) {
     const Vec2 middle = Game::centerOf(node);
