@@ -10,15 +10,19 @@ namespace {
 using namespace std::string_literals;
 using namespace testing;
 
-// Red pictures of 3 × 2.
+// Pictures of 3 × 2 in formats that neither the game's files nor a promotion server use.
 const std::string kGif =
     "GIF89a\3\0\2\0\360\0\0\377\0\0\0\0\0!\371\4\0\0\0\0\0,\0\0\0\0\3\0\2\0\0\2\2\204\137\0;"s;
 const std::string kLossyWebp =
     "RIFF8\0\0\0WEBPVP8 ,\0\0\0\220\1\0\235\1\52\3\0\2\0\2\300L\45\240\2t\272\0\3\230\0\376\356C\37\356ls\213pW\377m\17\377Z\37\376\264\77\351\100\0"s;
 const std::string kLosslessWebp =
     "RIFF\34\0\0\0WEBPVP8L\17\0\0\0\57\2\100\0\0\7\20\375\217\376\7\42\242\377\1\0"s;
-const std::string kExtendedWebp =
-    "RIFFZ\0\0\0WEBPVP8X\12\0\0\0\20\0\0\0\2\0\0\1\0\0ALPH\7\0\0\0\0\177\177\177\177\177\177\0VP8 ,\0\0\0\220\1\0\235\1\52\3\0\2\0\2\300L\45\240\2t\272\0\3\230\0\376\356C\37\356ls\213pW\377m\17\377Z\37\376\264\77\351\100\0"s;
+// A frame taller than 8 rows whose compressed data is wrong: SDL_image's GIF decoder frees what it never
+// allocated.
+const std::string kDamagedGif =
+    "GIF89a\10\0\16\0\362\0\0\0\12\24\36(2<FPZdnx\202\214\226\240\252\264\276\310\322\334\346,"
+    "\0\0\0\0\10\0\16\0\0\3\16"
+    "\253\256\11C\3\3036a\277\343P\34\245\300\0;"s;
 
 class Images : public EngineTest {
 protected:
@@ -34,28 +38,35 @@ protected:
         return encoded(width, height,
                        [](SDL_Surface* from, const char* to) { return IMG_SaveJPG(from, to, 80); });
     }
-    [[nodiscard]] std::vector<std::string> allFormats() const {
-        return {png(3, 2), jpeg(3, 2), kGif, kLossyWebp, kLosslessWebp, kExtendedWebp};
-    }
+    [[nodiscard]] std::vector<std::string> allFormats() const { return {png(3, 2), jpeg(3, 2)}; }
 };
 
-TEST_F(Images, TheFourWebFormatsDecodeAtTheSizeThatTheirHeadersClaim) {
+TEST_F(Images, PngAndJpegDecodeAtTheSizeThatTheirHeadersClaim) {
     for (const std::string& file : allFormats()) {
         SCOPED_TRACE(PrintToString(file.substr(0, 16)));
         EXPECT_THAT(PictureHeader::read(file), Optional(FieldsAre(_, 3, 2)));
         const Image image = Image::decode(file);
         EXPECT_EQ(std::pair(image.width(), image.height()), std::pair(3, 2));
     }
-    EXPECT_EQ(Image::decode(kGif).at(2, 1), kRed);
 }
 
-TEST_F(Images, AbsurdSizesAndOtherFormatsAreRefused) {
-    std::string hugeFrame = kGif;
-    hugeFrame.replace(hugeFrame.find(',') + 5, 4, "\xff\x7f\xff\x7f");
+TEST_F(Images, AbsurdSizesAndOtherFormatsAreRefusedUnread) {
     const auto saveBmp = [](SDL_Surface* from, const char* to) { return SDL_SaveBMP(from, to); };
-    for (const std::string& file : {png(9000, 1), png(4100, 4100), jpeg(1, 9000), hugeFrame,
-                                    encoded(3, 2, saveBmp), R"(<svg width="3" height="2"></svg>)"s}) {
+    for (const std::string& file :
+         {png(9000, 1), png(4100, 4100), jpeg(1, 9000), kGif, kDamagedGif, kLossyWebp, kLosslessWebp,
+          encoded(3, 2, saveBmp), R"(<svg width="3" height="2"></svg>)"s}) {
         EXPECT_TRUE(Image::decode(file).empty()) << PrintToString(file.substr(0, 24));
+    }
+    EXPECT_EQ(PictureHeader::read(kDamagedGif), std::nullopt);
+}
+
+TEST_F(Images, AnAssetInAnotherFormatIsADamagedPictureUnderAnyName) {
+    put("flower.png", kDamagedGif);
+    put("flower.gif", kGif);
+    Image::prefetch({"flower.png"});
+    for (const char* name : {"flower.png", "flower.gif"}) {
+        EXPECT_TRUE(Image::load(name).empty());
+        EXPECT_THAT(takeReports(), ElementsAre("damaged picture "s + name));
     }
 }
 
@@ -68,13 +79,14 @@ TEST_F(Images, AFileCutOffAnywhereIsRefusedOrKeepsItsSize) {
 }
 
 TEST_F(Images, PrefetchedPicturesLoadAsTheyWouldHaveAndAMissingOneIsNamedAtOnce) {
-    put("red.gif", kGif);
+    put("black.jpg", jpeg(3, 2));
     put("black.png", png(5, 4));
-    Image::prefetch({"black.png", "missing.png", "red.gif"});
+    Image::prefetch({"black.png", "missing.png", "black.jpg"});
     EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("missing.png")));
     // In another order than they were asked for; the second time from the files.
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(Image::load("red.gif").at(2, 1), kRed);
+        const Image photo = Image::load("black.jpg");
+        EXPECT_EQ(std::pair(photo.width(), photo.height()), std::pair(3, 2));
         const Image black = Image::load("black.png");
         EXPECT_EQ(std::pair(black.width(), black.height()), std::pair(5, 4));
         EXPECT_EQ(black.at(4, 3), kBlack);

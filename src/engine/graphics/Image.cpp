@@ -43,8 +43,6 @@ SDL_Surface* decodeAs(PictureHeader::Format format, SDL_RWops* in) {
     switch (format) {
     case PictureHeader::Format::png: return IMG_LoadPNG_RW(in);
     case PictureHeader::Format::jpeg: return IMG_LoadJPG_RW(in);
-    case PictureHeader::Format::webp: return IMG_LoadWEBP_RW(in);
-    case PictureHeader::Format::gif: return IMG_LoadGIF_RW(in);
     }
     return nullptr;
 }

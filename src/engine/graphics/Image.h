@@ -19,7 +19,8 @@ public:
     [[nodiscard]] static Image load(const std::string& path);
     /// Begins to decode assets on another thread, one after the other, for the next `load` of each.
     static void prefetch(const std::vector<std::string>& paths);
-    /// Decodes the bytes of a PNG, JPEG, WebP or GIF file. One that claims an absurd size is refused unread.
+    /// Decodes the bytes of a PNG or JPEG file. Any other format, and a picture that claims an absurd size,
+    /// is refused unread.
     [[nodiscard]] static Image decode(std::string_view bytes);
     /// Writes a PNG to a path of the file system; false when that failed.
     [[nodiscard]] bool save(const std::string& file) const;

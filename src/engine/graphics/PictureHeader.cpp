@@ -15,9 +15,6 @@ struct Bytes {
     [[nodiscard]] std::uint32_t bigEndian(size_t at, int count) const {
         return count == 0 ? 0 : bigEndian(at, count - 1) << 8 | (*this)[at + count - 1];
     }
-    [[nodiscard]] std::uint32_t littleEndian(size_t at, int count) const {
-        return count == 0 ? 0 : littleEndian(at + 1, count - 1) << 8 | (*this)[at];
-    }
     [[nodiscard]] bool has(size_t at, std::string_view text) const {
         return file.substr(std::min(at, file.size())).starts_with(text);
     }
@@ -43,40 +40,12 @@ PictureHeader readJpeg(Bytes bytes) {
     return {Format::jpeg};
 }
 
-PictureHeader readWebp(Bytes bytes) {
-    constexpr std::uint32_t k14Bits = 0x3fff;
-    if (bytes.has(12, "VP8X"))
-        return {Format::webp, bytes.littleEndian(24, 3) + 1, bytes.littleEndian(27, 3) + 1};
-    if (bytes.has(12, "VP8L")) {
-        const std::uint32_t both = bytes.littleEndian(21, 4);
-        return {Format::webp, (both & k14Bits) + 1, (both >> 14 & k14Bits) + 1};
-    }
-    if (!bytes.has(12, "VP8 ")) return {Format::webp};
-    return {Format::webp, bytes.littleEndian(26, 2) & k14Bits, bytes.littleEndian(28, 2) & k14Bits};
-}
-
-/// The decoder goes by the size of the first frame, which follows the palette and the extensions.
-PictureHeader readGif(Bytes bytes) {
-    const bool hasPalette = bytes[10] & 0x80;
-    size_t at = 13 + (hasPalette ? 6 << (bytes[10] & 7) : 0);
-    while (bytes[at] == '!' && bytes[at + 2] != 0) {
-        for (at += 2; bytes[at] != 0;) {
-            at += 1 + bytes[at];
-        }
-        ++at;
-    }
-    if (bytes[at] != ',') return {Format::gif};
-    return {Format::gif, bytes.littleEndian(at + 5, 2), bytes.littleEndian(at + 7, 2)};
-}
-
 }  // namespace
 
 std::optional<PictureHeader> PictureHeader::read(std::string_view file) {
     const Bytes bytes{file};
     if (bytes.has(0, "\x89PNG")) return readPng(bytes);
     if (bytes.has(0, "\xff\xd8")) return readJpeg(bytes);
-    if (bytes.has(0, "RIFF") && bytes.has(8, "WEBP")) return readWebp(bytes);
-    if (bytes.has(0, "GIF8")) return readGif(bytes);
     return std::nullopt;
 }
 

@@ -8,9 +8,11 @@ namespace engine {
 
 /// What a picture file says of itself, read without decoding it.
 struct PictureHeader {
-    enum class Format { png, jpeg, webp, gif };
+    /// The formats of the game's own pictures and of a promotion server's: no other decoder ever sees bytes
+    /// from outside.
+    enum class Format { png, jpeg };
 
-    /// No value for any other format.
+    /// No value for any other format, which is then a damaged picture.
     [[nodiscard]] static std::optional<PictureHeader> read(std::string_view file);
 
     Format format;
