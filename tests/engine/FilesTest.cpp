@@ -10,6 +10,7 @@
 #include "engine/files/Assets.h"
 #include "engine/files/SceneFile.h"
 #include "engine/files/Store.h"
+#include "engine/platform/Report.h"
 #include "engine/scene/ParticleSystem.h"
 
 namespace engine {
@@ -69,6 +70,14 @@ TEST_F(Files, SearchPathsComeAfterTheAssetFolderInTheirOrder) {
 
 class Stores : public EngineTest {
 protected:
+    [[nodiscard]] std::string notRead() const {
+        return "cannot read settings " + file_ + ", so they are not saved";
+    }
+    /// Drafts and files set aside.
+    [[nodiscard]] long filesBesideTheStore() const {
+        return std::distance(std::filesystem::directory_iterator(pathOf("data")), {}) - 1;
+    }
+
     const std::string file_ = pathOf("data/store.json");
 };
 
@@ -131,6 +140,58 @@ TEST_F(Stores, EveryDamagedFileIsSetAsideAndDefaultsApply) {
     }
     EXPECT_EQ(readFile(file_ + ".damaged"), R"({"visits": 5, )");
     EXPECT_EQ(readFile(file_ + ".damaged2"), "[5]");
+}
+
+TEST_F(Stores, AFileFarLargerThanAStoreIsSetAsideUnread) {
+    constexpr size_t kBound = 64 * 1024;
+    const auto storeOfSize = [](size_t size) {
+        const std::string frame = R"({"visits": 5, "padding": ""})";
+        return std::string(frame).insert(frame.size() - 2, size - frame.size(), ' ');
+    };
+    put("data/store.json", storeOfSize(kBound));
+    EXPECT_EQ(Store(file_).getInt("visits", 0), 5);
+
+    for (const std::string& large : {storeOfSize(kBound + 1), std::string(10'000'000, '[')}) {
+        put("data/store.json", large);
+        EXPECT_EQ(Store(file_).getInt("visits", 0), 0);
+        EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("damaged settings " + file_)));
+        EXPECT_FALSE(std::filesystem::exists(file_));
+    }
+    EXPECT_EQ(std::filesystem::file_size(file_ + ".damaged"), kBound + 1);
+}
+
+TEST_F(Stores, AFolderInTheFilesPlaceIsLeftAloneAndDefaultsApply) {
+    std::filesystem::create_directories(file_);
+    Store store(file_);
+    EXPECT_EQ(store.getInt("visits", 7), 7);
+    store.set("visits", 1);
+    EXPECT_EQ(store.getInt("visits", 0), 1);
+    EXPECT_THAT(takeReports(), ElementsAre(notRead()));
+    EXPECT_TRUE(std::filesystem::is_directory(file_));
+    EXPECT_EQ(filesBesideTheStore(), 0);
+}
+
+// Root reads whatever the permissions say, so the store is opened by a user who may not read the file.
+TEST_F(Stores, AFileThatItsUserMayNotReadIsLeftAloneAndNotWrittenOver) {
+    constexpr uid_t kNobody = 65534;
+    put("data/store.json", R"({"visits": 5})");
+    for (const char* folder : {"", "data"}) {
+        std::filesystem::permissions(pathOf(folder), std::filesystem::perms::all);
+    }
+    std::filesystem::permissions(file_, std::filesystem::perms::owner_write);
+    const auto playAsAnotherUser = [this] {
+        std::vector<std::string> reports;
+        setReportHandler([&](const std::string& problem) { reports.push_back(problem); });
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+        Store store(file_);
+        store.set("visits", store.getInt("visits", 0) + 1);
+        const bool usedDefaults = store.getInt("visits", 0) == 1;
+        std::_Exit(usedDefaults && reports == std::vector{notRead()} ? 0 : 1);
+    };
+    EXPECT_EXIT(playAsAnotherUser(), ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(file_), R"({"visits": 5})");
+    EXPECT_EQ(std::filesystem::status(file_).permissions(), std::filesystem::perms::owner_write);
+    EXPECT_EQ(filesBesideTheStore(), 0);
 }
 
 TEST_F(Stores, WithoutAFolderToWriteInValuesLastForTheRun) {

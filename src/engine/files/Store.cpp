@@ -1,7 +1,9 @@
 #include "engine/files/Store.h"
 
+#include <fcntl.h>
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +21,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The game's own store holds less than a kilobyte, so a file far larger is no store of its own.
+constexpr size_t kLargestStore = 64 * 1024;
+
+/// What the store's file held, read no further than just past the bound.
+struct Source {
+    enum State { absent, unreadable, oversized, read } state = absent;
+    std::string bytes;
+};
+
+Source readSource(const std::string& file) {
+    // Not blocking, so that a pipe in the file's place cannot hold the game up.
+    const int in = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) return {errno == ENOENT || errno == ENOTDIR ? Source::absent : Source::unreadable};
+    Source source{Source::read};
+    struct stat status {};
+    if (fstat(in, &status) != 0 || !S_ISREG(status.st_mode)) source.state = Source::unreadable;
+    char buffer[4096];
+    while (source.state == Source::read) {
+        const ssize_t count = read(in, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) source.state = Source::unreadable;
+        if (count > 0) source.bytes.append(buffer, static_cast<size_t>(count));
+        if (source.bytes.size() > kLargestStore) source.state = Source::oversized;
+    }
+    close(in);
+    return source;
+}
+
+/// Without this, a power cut soon after may lose the rename, and with it the new store.
+void syncFolderOf(const std::string& file) {
+    const fs::path folder = fs::path(file).parent_path();
+    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
 bool replaceFile(const std::string& file, const std::string& bytes) {
     std::error_code error;
     fs::create_directories(fs::path(file).parent_path(), error);
@@ -28,7 +68,10 @@ bool replaceFile(const std::string& file, const std::string& bytes) {
     if (!out) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
                          std::fflush(out) == 0 && fdatasync(fileno(out)) == 0;
-    if (std::fclose(out) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (std::fclose(out) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
+        syncFolderOf(file);
+        return true;
+    }
     std::remove(draft.c_str());
     return false;
 }
@@ -52,11 +95,19 @@ void removeAbandonedDrafts(const fs::path& file) {
 
 Store::Store(std::string file) : file_(std::move(file)) {
     removeAbandonedDrafts(file_);
-    if (std::error_code error; !fs::exists(file_, error)) return;
-    const std::string source = readFile(file_).value_or("");
+    const Source source = readSource(file_);
+    if (source.state == Source::absent) return;
+    if (source.state == Source::unreadable) {
+        // It may hold the player's settings all the same, so it stays as it is and is never written over.
+        report("cannot read settings " + file_ + ", so they are not saved");
+        file_.clear();
+        return;
+    }
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(source.data(), source.size());
-    if (document.HasParseError() || !document.IsObject()) {
+    if (source.state == Source::read) {
+        document.Parse<rapidjson::kParseIterativeFlag>(source.bytes.data(), source.bytes.size());
+    }
+    if (source.state == Source::oversized || document.HasParseError() || !document.IsObject()) {
         setDamagedFileAside();
         return;
     }

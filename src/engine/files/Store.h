@@ -7,11 +7,13 @@
 namespace engine {
 
 /// Settings that outlast the process. Every change replaces the file in one step, so it is never half
-/// written.
+/// written, and then syncs its folder, so that the new file outlasts a power cut.
 class Store {
 public:
     Store() = default;
-    /// Reads the file. A damaged one is set aside under another name, and the store starts empty.
+    /// Reads the file. A damaged one, or one far larger than a store, is set aside under another name, and
+    /// the store starts empty. One that cannot be read is left alone: the store starts empty and writes
+    /// nothing.
     explicit Store(std::string file);
 
     /// The fallback is returned when the key is absent or holds another type.
