@@ -108,6 +108,26 @@ TEST_F(Http, RedirectsAreFollowedOnlyOnTheWebAndNotForEver) {
     EXPECT_FALSE(ftp.wasCalled());
 }
 
+TEST_F(Http, APostStaysAPostWithItsBodyWhereverItIsRedirected) {
+    routes_.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
+        response.body = request.body;
+    });
+    const int statuses[] = {301, 302, 303, 307, 308};
+    for (const int status : statuses) {
+        routes_.Post("/" + std::to_string(status), [status](const auto&, httplib::Response& response) {
+            response.set_redirect("/form", status);
+        });
+    }
+    const LocalServer server(routes_);
+    for (const int status : statuses) {
+        EXPECT_THAT(
+            exchange(
+                {.method = HttpMethod::post, .url = server.url("/" + std::to_string(status)), .body = "a=b"}),
+            FieldsAre("", true, 200, "a=b"))
+            << status;
+    }
+}
+
 TEST_F(Http, ABodyOverTheLimitFailsEvenWhenItNeverEnds) {
     answer(routes_, "/five", "12345");
     routes_.Get("/endless", [](const auto&, httplib::Response& response) {

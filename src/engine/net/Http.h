@@ -18,7 +18,7 @@ struct HttpRequest {
     std::string tag;
     /// For the whole exchange, redirects included.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
-    /// Bytes of the response's body.
+    /// Bytes of the response's body. A longer one fails, and is read no further than the limit.
     size_t sizeLimit = 16 << 20;
 };
 
@@ -39,6 +39,7 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 
 /// Exchanges on a worker thread, side by side with other requests. The callback runs once, on the engine's
 /// thread, in a later frame. Anything but a web address fails in the next frame, and nothing is sent.
+/// Redirects are followed on the web only, and a POST stays a POST, with its body.
 void sendHttp(HttpRequest request, HttpCallback onResponse = {});
 
 /// How many requests are still to be answered, counted until their callbacks run.

@@ -98,6 +98,8 @@ void HttpWorker::configure(Exchange& exchange) {
     set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kMostRedirects);
+    // A POST stays a POST, with its body, wherever it is sent on to.
+    set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
     set(CURLOPT_SSL_VERIFYPEER, 1L);
     set(CURLOPT_SSL_VERIFYHOST, 2L);
     set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
@@ -105,6 +107,8 @@ void HttpWorker::configure(Exchange& exchange) {
     set(CURLOPT_NOSIGNAL, 1L);
     // Never wait for a name look-up that hangs: the other exchanges, and quitting, would wait too.
     set(CURLOPT_QUICK_EXIT, 1L);
+    // A body that announces itself too long is refused before it comes; `receive` stops any other.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.sizeLimit));
     set(CURLOPT_WRITEFUNCTION, &receive);
     set(CURLOPT_WRITEDATA, &exchange);
     if (request.method == HttpMethod::post) {
