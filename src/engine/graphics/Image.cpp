@@ -115,4 +115,36 @@ bool Image::save(const std::string& file) const {
     return out.good();
 }
 
+Image Image::shrunkToFit(int longestSide) const {
+    const int longer = std::max(width_, height_);
+    if (longer <= longestSide || longestSide < 1) return *this;
+    const auto shrink = [&](int side) { return std::max(1, side * longestSide / longer); };
+    Image shrunk(shrink(width_), shrink(height_));
+    // Colours are weighed by their alpha, so that transparent pixels leave no dark fringe.
+    struct Sum {
+        std::uint64_t r = 0, g = 0, b = 0, a = 0, count = 0;
+    };
+    std::vector<Sum> sums(shrunk.pixels_.size());
+    for (int row = 0; row < height_; ++row) {
+        Sum* sumRow = &sums[static_cast<size_t>(row * shrunk.height_ / height_) * shrunk.width_];
+        for (int column = 0; column < width_; ++column) {
+            const Color pixel = at(column, row);
+            Sum& sum = sumRow[column * shrunk.width_ / width_];
+            sum.r += pixel.r * pixel.a;
+            sum.g += pixel.g * pixel.a;
+            sum.b += pixel.b * pixel.a;
+            sum.a += pixel.a;
+            ++sum.count;
+        }
+    }
+    for (size_t index = 0; index < sums.size(); ++index) {
+        const Sum& sum = sums[index];
+        const auto share = [&](std::uint64_t part) { return static_cast<std::uint8_t>(part / sum.a); };
+        shrunk.pixels_[index] = sum.a == 0 ? Color{0, 0, 0, 0}
+                                           : Color{share(sum.r), share(sum.g), share(sum.b),
+                                                   static_cast<std::uint8_t>(sum.a / sum.count)};
+    }
+    return shrunk;
+}
+
 }  // namespace engine

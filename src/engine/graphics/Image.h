@@ -25,6 +25,10 @@ public:
     /// Writes a PNG to a path of the file system; false when that failed.
     [[nodiscard]] bool save(const std::string& file) const;
 
+    /// A copy whose longer side is at most `longestSide` pixels, each pixel the average of those that it
+    /// covers. An image that fits already is copied as it is.
+    [[nodiscard]] Image shrunkToFit(int longestSide) const;
+
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] bool empty() const { return pixels_.empty(); }

@@ -12,6 +12,32 @@ int densityFor(float pixelsPerUnit) {
     return static_cast<int>(std::clamp(std::ceil(pixelsPerUnit - 0.15f), 1.f, 3.f));
 }
 
+/// Where the character that starts at `at` ends. A byte that begins no sound sequence is one of its own.
+size_t characterEnd(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    size_t end = at + 1;
+    while (end < std::min(text.size(), at + length) &&
+           (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
+        ++end;
+    }
+    return end;
+}
+
+/// As much of the text as the lines could hold were every character an eighth of the font size wide. Laying
+/// out the rest of a long text would only take time, and be cut off with an ellipsis.
+std::string_view showable(std::string_view text, const TextStyle& style, Size area) {
+    if (style.mostLines <= 0 || area.width <= 0 || style.fontSize <= 0) return text;
+    constexpr float kNarrowest = 1.f / 8;
+    const float perLine = std::min(area.width / (style.fontSize * kNarrowest), 1e6f);
+    const size_t most = static_cast<size_t>(style.mostLines) * (static_cast<size_t>(perLine) + 1);
+    size_t end = 0;
+    for (size_t count = 0; count < most && end < text.size(); ++count) {
+        end = characterEnd(text, end);
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 Label::Label(const TextStyle& style, Size area) : style_(style), area_(area) {
@@ -39,8 +65,12 @@ void Label::setArea(Size area) {
 }
 
 const TextLayout& Label::layout() const {
-    if (!layout_) layout_.emplace(text_, style_, area_.width);
+    if (!layout_) layout_.emplace(shownText(), style_, area_.width);
     return *layout_;
+}
+
+std::string_view Label::shownText() const {
+    return showable(text_, style_, area_);
 }
 
 void Label::forgetLayout() {

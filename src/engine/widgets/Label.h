@@ -22,6 +22,9 @@ public:
     void setTopAligned(bool top) { topAligned_ = top; }
 
     [[nodiscard]] const TextLayout& layout() const;
+    /// What is laid out: the text, or only its start when the lines could not show more, however narrow its
+    /// characters. The cut falls between characters.
+    [[nodiscard]] std::string_view shownText() const;
 
 protected:
     void draw(Renderer& renderer, const Appearance& own) override;
