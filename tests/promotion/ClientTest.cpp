@@ -115,8 +115,9 @@ TEST_F(PromotionClient, TheListSkipsThisGameAndReadsWrongTypesAsMissing) {
     EXPECT_THAT(openedLinks(), ElementsAre("u", ""));
 }
 
-TEST_F(PromotionClient, ABadReplyLeavesNothingAndMayBeAskedForAgain) {
+TEST_F(PromotionClient, ABadReplyLeavesNothingAndMayBeAskedForAgainAfterAPauseThatGrows) {
     connect();
+    float pause = 1;
     const std::pair<std::string, int> replies[] = {{R"({"data":{"apps":[{}],"content":"text"}})", 500},
                                                    {"", 200},
                                                    {"<html>", 200},
@@ -138,6 +139,14 @@ TEST_F(PromotionClient, ABadReplyLeavesNothingAndMayBeAskedForAgain) {
         EXPECT_THAT(games().apps, IsEmpty());
         EXPECT_THAT(ads().adverts, IsEmpty());
         EXPECT_EQ(policy().text, "");
+
+        game().wait(pause - 0.1f);
+        games().onLoadAppHttp();
+        ads().onLoadADHttp();
+        EXPECT_EQ(policy().getYinSiInfo(), "");
+        EXPECT_THAT(requests(), IsEmpty()) << "within the pause";
+        game().wait(0.1f);
+        pause *= 2;
     }
 }
 
@@ -168,6 +177,9 @@ TEST_F(PromotionClient, AnAdvertWhosePictureIsUnsoundIsDroppedAndAskedForAgain) 
     EXPECT_THAT(ads().adverts, IsEmpty());
 
     server.answer(PromotionServer::kPoster, kAbsurdPicture);
+    ads().showNXAD();
+    EXPECT_EQ(countRequests(PromotionServer::kPoster), 0) << "within a second of the failure";
+    game().wait(1);
     ads().showNXAD();
     EXPECT_EQ(countRequests(PromotionServer::kPoster), 1);
     EXPECT_THAT(ads().adverts, IsEmpty());

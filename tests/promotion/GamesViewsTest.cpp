@@ -107,14 +107,14 @@ TEST_F(OtherGames, NamesThatAreInvalidOrEndlessStayInTheirSlots) {
     }
 }
 
-TEST_F(OtherGames, TheHallsSignRetriesOnceASecondHoweverOftenItIsRefilled) {
+TEST_F(OtherGames, TheHallsSignAsksEverLessOftenHoweverOftenItIsRefilled) {
     server.listGames(0);
     connect();
     jumpTo(SCENE_DATING);
     game().wait(30);
     server.takeRequests();
-    game().wait(10);
-    EXPECT_THAT(countRequests(PromotionServer::kGames), AllOf(Ge(9), Le(12)));
+    game().wait(60);
+    EXPECT_THAT(countRequests(PromotionServer::kGames), AllOf(Ge(1), Le(3)));
     game().tap(Game::get<NXAppDiTuView>().ui().child("app"));
     EXPECT_THAT(openedLinks(), IsEmpty());
 }

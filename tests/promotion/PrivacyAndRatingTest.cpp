@@ -67,7 +67,8 @@ TEST_P(PrivacyPage, WaitsForAVeryLongTextAndShowsItFromFirstLineToLast) {
         html += "<br/>";
     }
     server.offerPolicy(html + "The last line");
-    game().wait(2);
+    // It has failed twice, and waits 2 s before it asks again.
+    game().wait(3.5f);
     EXPECT_EQ(page.find("loader_view"), nullptr);
     const Node& info = page.ui().child("info");
     const float scale = page.ui().scale().y;

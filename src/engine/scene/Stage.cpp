@@ -34,6 +34,7 @@ void Stage::post(std::function<void()> task) {
 void Stage::advance(Duration elapsed) {
     if (paused_) return;
     runPostedTasks();
+    playedTime_ += elapsed;
     do {
         const Duration slice = std::min(elapsed, kLongestSlice);
         advanceActions(slice);

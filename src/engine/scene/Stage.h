@@ -29,6 +29,9 @@ public:
     /// Has `task` run on the engine's thread before the next frame. Any thread may call this.
     void post(std::function<void()> task);
 
+    /// How long the stage has played: the sum of its frames, without the time it was paused.
+    [[nodiscard]] Duration playedTime() const { return playedTime_; }
+
     [[nodiscard]] Duration frameInterval() const { return frameInterval_; }
     void setFrameInterval(Duration interval) { frameInterval_ = interval; }
     /// While the stage is paused, `advance` does nothing.
@@ -59,6 +62,7 @@ private:
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     Duration frameInterval_ = toDuration(1.0 / 60);
+    Duration playedTime_{};
     bool paused_ = false;
     bool ended_ = false;
 };

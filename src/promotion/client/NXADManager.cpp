@@ -10,6 +10,11 @@
 #include "shell/LocalManager.h"
 
 namespace boutique {
+namespace {
+
+constexpr const char* kAdvertPath = "/v1/api/advert";
+
+}  // namespace
 
 const std::string& NXADManager::getCountry() {
     if (country.empty()) country = promotion::localeOfCountry(SDKManager::getInstance().getCountry());
@@ -49,9 +54,10 @@ void NXADManager::closeNXAD() {
 }
 
 void NXADManager::onLoadADHttp() {
+    if (!promotion::mayAsk(promotion::addressOf(kAdvertPath))) return;
     loaded = false;
     downloadIdle = false;
-    promotion::post("http_loadAD", "/v1/api/advert",
+    promotion::post("http_loadAD", kAdvertPath,
                     {{"country", getCountry()}, {"app_code", appCode}, {"mac_ip", getMac_Ip()}},
                     std::bind_front(&NXADManager::onResponseCallback_Load, this));
 }
@@ -59,8 +65,8 @@ void NXADManager::onLoadADHttp() {
 void NXADManager::onResponseCallback_Load(const HttpResponse& response) {
     loaded = true;
     adverts.clear();
-    if (!response.isOk()) return;
-    const auto advert = promotion::readAdvert(response.body);
+    const auto advert = response.isOk() ? promotion::readAdvert(response.body) : std::nullopt;
+    promotion::noteAnswer(promotion::addressOf(kAdvertPath), advert.has_value());
     if (!advert) return;
     adverts.push_back(*advert);
     if (!adverts.front().advert_image.empty()) onDownADHttp();
@@ -68,15 +74,20 @@ void NXADManager::onResponseCallback_Load(const HttpResponse& response) {
 
 void NXADManager::onDownADHttp() {
     if (adverts.empty()) return;
-    downloadIdle = false;
-    promotion::download("http_downAD", adverts.front().advert_image,
-                        std::bind_front(&NXADManager::onResponseCallback_Down, this));
+    const std::string& address = adverts.front().advert_image;
+    // A picture that waits out a pause after a failure is asked for by a later show.
+    downloadIdle = !promotion::mayAsk(address);
+    if (downloadIdle) return;
+    promotion::download("http_downAD", address,
+                        std::bind_front(&NXADManager::onResponseCallback_Down, this, address));
 }
 
-void NXADManager::onResponseCallback_Down(const HttpResponse& response) {
+void NXADManager::onResponseCallback_Down(const std::string& address, const HttpResponse& response) {
     downloadIdle = true;
+    TexturePtr picture = promotion::pictureOf(response);
+    promotion::noteAnswer(address, picture != nullptr);
     if (adverts.empty()) return;
-    adverts.front().advert_png = promotion::pictureOf(response);
+    adverts.front().advert_png = std::move(picture);
     if (!adverts.front().advert_png) adverts.clear();
 }
 

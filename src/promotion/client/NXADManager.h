@@ -47,7 +47,7 @@ public:
 
 private:
     void onResponseCallback_Load(const HttpResponse& response);
-    void onResponseCallback_Down(const HttpResponse& response);
+    void onResponseCallback_Down(const std::string& address, const HttpResponse& response);
     /// Nothing follows from the answer to a report.
     static void onResponseCallback(const HttpResponse&) {}
 

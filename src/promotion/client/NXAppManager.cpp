@@ -6,6 +6,11 @@
 #include "promotion/client/Replies.h"
 
 namespace boutique {
+namespace {
+
+constexpr const char* kListPath = "/v1/api/appList";
+
+}  // namespace
 
 const std::string& NXAppManager::getCountry() {
     if (locale.empty()) locale = promotion::localeOfLanguage(SDKManager::getInstance().getLanguage());
@@ -23,62 +28,44 @@ void NXAppManager::clickApp(int id) const {
 
 void NXAppManager::clearAppList() {
     apps.clear();
-    failed.clear();
-    waiting.clear();
 }
 
 void NXAppManager::onLoadAppHttp() {
+    if (!promotion::mayAsk(promotion::addressOf(kListPath))) return;
     loaded = false;
-    promotion::post("http_loadApp", "/v1/api/appList",
-                    {{"id", "10"}, {"country", getCountry()}, {"limit", "1000"}},
+    promotion::post("http_loadApp", kListPath, {{"id", "10"}, {"country", getCountry()}, {"limit", "1000"}},
                     std::bind_front(&NXAppManager::onResponseCallback_Load, this));
 }
 
 void NXAppManager::onResponseCallback_Load(const HttpResponse& response) {
     clearAppList();
     loaded = true;
-    if (!response.isOk()) return;
-    apps = promotion::readApps(response.body);
-    std::erase_if(
-        apps, [](const NXAPP_TYPE& app) { return app.app_bag == NXADManager::getInstance().packageName; });
+    if (response.isOk()) {
+        apps = promotion::readApps(response.body);
+        std::erase_if(apps, [](const NXAPP_TYPE& app) {
+            return app.app_bag == NXADManager::getInstance().packageName;
+        });
+    }
+    promotion::noteAnswer(promotion::addressOf(kListPath), !apps.empty());
 }
 
 void NXAppManager::onDownAppHttp(int id) {
-    if (downloading) return waitInLine(id);
+    // Slots ask in the same order every time. An icon that has failed waits out its pause, and those after it
+    // take their turns meanwhile.
+    const std::string address = getApp(id).app_image;
+    if (downloading || !promotion::mayAsk(address)) return;
     downloading = true;
-    const int served = takeTurn(id);
-    const std::string address = getApp(served).app_image;
-    promotion::download(std::to_string(served), address,
+    promotion::download(std::to_string(id), address,
                         std::bind_front(&NXAppManager::onResponseCallback_Down, this, address));
-}
-
-void NXAppManager::waitInLine(int id) {
-    if (std::ranges::find(waiting, id) == waiting.end()) waiting.push_back(id);
-}
-
-int NXAppManager::takeTurn(int id) {
-    // Slots ask in the same order every time, so one broken icon would keep all those after it waiting for
-    // ever.
-    if (failed.contains(id)) {
-        waitInLine(id);
-        id = waiting.front();
-    }
-    std::erase(waiting, id);
-    return id;
 }
 
 void NXAppManager::onResponseCallback_Down(const std::string& address, const HttpResponse& response) {
     downloading = false;
-    const int id = std::stoi(response.tag);
-    std::erase(waiting, id);
+    TexturePtr icon = promotion::iconOf(response);
+    promotion::noteAnswer(address, icon != nullptr);
     // The list may have been replaced meanwhile, and the id be another game's now.
-    const auto app = std::ranges::find(apps, id, &NXAPP_TYPE::app_id);
-    if (app == apps.end() || app->app_image != address) return;
-    if (TexturePtr icon = promotion::pictureOf(response)) {
-        app->app_png = std::move(icon);
-    } else {
-        failed.insert(id);
-    }
+    const auto app = std::ranges::find(apps, std::stoi(response.tag), &NXAPP_TYPE::app_id);
+    if (app != apps.end() && app->app_image == address) app->app_png = std::move(icon);
 }
 
 void NXAppManager::onClickAppHttp() {

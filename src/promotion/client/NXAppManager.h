@@ -1,8 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <set>
-
 #include "promotion/client/Protocol.h"
 
 namespace boutique {
@@ -36,7 +33,8 @@ public:
     void clearAppList();
 
     void onLoadAppHttp();
-    /// Downloads the game's icon, unless a download is running: the view asks again later.
+    /// Downloads the game's icon, unless a download is running or the icon waits out a pause after a failure:
+    /// the view asks again later.
     void onDownAppHttp(int id);
     /// Reports that the more-games page was opened.
     void onClickAppHttp();
@@ -45,14 +43,8 @@ private:
     void onResponseCallback_Load(const HttpResponse& response);
     void onResponseCallback_Down(const std::string& address, const HttpResponse& response);
     static void onResponseCallback_Click(const HttpResponse&) {}
-    void waitInLine(int id);
-    /// Whose icon to download when game `id` asks.
-    [[nodiscard]] int takeTurn(int id);
 
     bool downloading = false;
-    /// The games whose icons have failed, and those that asked in vain, longest ago first.
-    std::set<int> failed;
-    std::deque<int> waiting;
 };
 
 }  // namespace boutique

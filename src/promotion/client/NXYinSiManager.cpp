@@ -4,6 +4,11 @@
 #include "promotion/client/Replies.h"
 
 namespace boutique {
+namespace {
+
+constexpr const char* kPolicyPath = "/v1/api/protocolTranwick";
+
+}  // namespace
 
 std::string NXYinSiManager::getYinSiInfo() {
     if (idle && text.empty()) onLoadYinSiHttp();
@@ -11,16 +16,17 @@ std::string NXYinSiManager::getYinSiInfo() {
 }
 
 void NXYinSiManager::onLoadYinSiHttp() {
+    if (!promotion::mayAsk(promotion::addressOf(kPolicyPath))) return;
     idle = false;
-    promotion::post("http_loadYinSi", "/v1/api/protocolTranwick",
-                    {{"country", NXAppManager::getInstance().getCountry()}},
+    promotion::post("http_loadYinSi", kPolicyPath, {{"country", NXAppManager::getInstance().getCountry()}},
                     std::bind_front(&NXYinSiManager::onResponseCallback_Load, this));
 }
 
 void NXYinSiManager::onResponseCallback_Load(const HttpResponse& response) {
     idle = true;
-    if (!response.isOk()) return;
-    if (const auto content = promotion::readPrivacyPolicy(response.body)) decodeNeiRong(*content);
+    const auto content = response.isOk() ? promotion::readPrivacyPolicy(response.body) : std::nullopt;
+    promotion::noteAnswer(promotion::addressOf(kPolicyPath), content.has_value());
+    if (content) decodeNeiRong(*content);
 }
 
 }  // namespace boutique

@@ -15,6 +15,8 @@ struct Settings {
     /// The game's code on the server.
     std::string appCode;
     std::string packageId;
+    /// For a whole exchange with the server or a picture's host.
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
 };
 
 /// The build's settings, unless they are replaced before the game launches.
@@ -25,11 +27,29 @@ struct Field {
     std::string value;
 };
 
-/// Values go out as they are: the server may rely on their not being escaped.
+/// The width of an icon in its slot, in design units.
+constexpr float kIconWidth = 80;
+
+/// The server's address of `path`.
+[[nodiscard]] std::string addressOf(std::string_view path);
+
+/// Values go out as they are: the server may rely on their not being escaped. A reply is read up to 1 MiB.
 void post(std::string tag, std::string_view path, std::initializer_list<Field> form, HttpCallback onResponse);
+/// A picture is read up to 2 MiB.
 void download(std::string tag, std::string address, HttpCallback onResponse);
 
 /// Null when the download failed, or is no sound picture.
 [[nodiscard]] TexturePtr pictureOf(const HttpResponse& response);
+/// The same, no larger than any slot shows it in this window.
+[[nodiscard]] TexturePtr iconOf(const HttpResponse& response);
+
+// What the game fetches by itself it would fetch again and again from a server that fails. So once an
+// address has failed, it waits 1 s before it is asked again, and after each further failure twice as long,
+// up to 5 minutes. The pause is counted in played time.
+
+/// False while the address waits out its pause.
+[[nodiscard]] bool mayAsk(const std::string& address);
+/// Whether the address gave what was wanted. A success ends its pauses.
+void noteAnswer(const std::string& address, bool usable);
 
 }  // namespace boutique::promotion

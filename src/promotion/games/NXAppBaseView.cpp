@@ -9,7 +9,6 @@ namespace boutique {
 namespace {
 
 constexpr int kRetryTag = 1;
-constexpr float kIconWidth = 80;
 constexpr float kNameFontSize = 19;
 
 void retryAfter(float seconds, Node& node, std::function<void()> attempt) {
@@ -38,7 +37,7 @@ std::vector<int> chooseApps(size_t count, bool random, size_t start) {
 bool NXAppBaseView::pollAppList() {
     NXAppManager& manager = NXAppManager::getInstance();
     if (manager.loaded && manager.apps.empty()) manager.onLoadAppHttp();
-    return manager.loaded;
+    return manager.loaded && !manager.apps.empty();
 }
 
 void NXAppBaseView::addApp(Node& container, bool random, int start) {
@@ -75,7 +74,7 @@ void NXAppBaseView::addAppPng(Node& slot, int id) {
     promotion::removeSpinner(slot);
     icon.setZ(-1);
     icon.setTexture(picture);
-    if (!icon.size().empty()) icon.setScale(kIconWidth / icon.size().width);
+    if (!icon.size().empty()) icon.setScale(promotion::kIconWidth / icon.size().width);
 }
 
 Node* NXAppBaseView::slotAt(const Node& container, Vec2 point) {
