@@ -19,6 +19,12 @@ void liftLayers(bool showsBacking, int height) {
     UiLayer::getInstance().setY(static_cast<float>(height));
 }
 
+/// The host may report before the game has launched, when there is neither a scene nor sound. After the end
+/// both are still there.
+bool hasLaunched() {
+    return ScreenManager::getInstance().currentScene != SCENE_NONE;
+}
+
 /// Null outside the logo scene.
 LogoView* currentLogoView() {
     if (ScreenManager::getInstance().currentScene != SCENE_LOGO) return nullptr;
@@ -124,6 +130,8 @@ void SDKManager::onRewardVideoSuccess() {
 }
 
 void SDKManager::onRewardVideoClose(bool complete) {
+    // No video can have been started before.
+    if (!hasLaunched()) return;
     SoundManager::getInstance().playBgSoundAD();
     RewardVideoManager::getInstance().onRewardVideoClose(complete);
 }

@@ -62,6 +62,15 @@ void JavaApp::launch(const std::string& assetFolder) {
     if (!hasLaunched) throw std::runtime_error("the game did not launch");
 }
 
+bool JavaApp::runFrame() {
+    const LocalFrame frame(env_);
+    const jclass engine = find("Engine");
+    const bool isRunning =
+        env_->CallStaticBooleanMethod(engine, env_->GetStaticMethodID(engine, "runFrame", "()Z"));
+    check();
+    return isRunning;
+}
+
 void JavaApp::report(const std::string& className, const std::string& callback) {
     const LocalFrame frame(env_);
     const jclass owner = find("ad/" + className);

@@ -20,6 +20,8 @@ public:
 
     /// Has Java launch the game, without a display or a sound card.
     void launch(const std::string& assetFolder);
+    /// Has Java run one frame of the game, as its own loop does; false once the game has ended.
+    bool runFrame();
     /// Has Java call one of the game's native callbacks.
     void report(const std::string& className, const std::string& callback);
 

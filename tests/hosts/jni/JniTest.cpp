@@ -9,6 +9,7 @@
 #include "hosts/jni/JavaApp.h"
 #include "promotion/AdView.h"
 #include "promotion/SDKManager.h"
+#include "promotion/games/NXAppTuiChuView.h"
 #include "promotion/locks/RewardVideoViews.h"
 #include "promotion/privacy/YinSiZhengCeView.h"
 #include "promotion/review/RateUsView.h"
@@ -178,6 +179,41 @@ TEST_F(JniTest, OnlyAVideoWatchedToTheEndOpensItsLock) {
         EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
         EXPECT_EQ(list.getIcons()[2]->find(RewardVideoLockView::kName) == nullptr, isComplete);
     }
+}
+
+TEST_F(JniTest, EveryCallbackIsHarmlessBeforeTheLaunchAndAfterTheEnd) {
+    const auto reportEverything = [this] {
+        for (const auto& [owner, callback] : {std::pair{"ADRewardVideoView", "onRewardVideoSuccess"},
+                                              {"ADRewardVideoView", "onRewardVideoClose"},
+                                              {"ADRewardVideoView", "onRewardVideoCloseComplete"},
+                                              {"ADBannerView", "onBannerSuccess"},
+                                              {"ADOpenView", "onOpenSuccess"},
+                                              {"ADOpenView", "onOpenFail"},
+                                              {"ADOpenView", "onOpenEnd"}}) {
+            java->report(owner, callback);
+        }
+    };
+    java.emplace("full");
+    reportEverything();
+    java->launch(assetFolderOfExecutable());
+    EXPECT_THAT(called(), Not(Contains("showOpen")));
+    EXPECT_TRUE(sdk.isRewardVideoLoader()) << "a video reported ready is still ready";
+    EXPECT_EQ(MainLayer::getInstance().position().y, 0);
+
+    // Before the first frame, they are heard as they would be at any time in the logo scene.
+    reportEverything();
+    EXPECT_THAT(called(), Contains("showOpen"));
+    game.waitForScene(SCENE_HOME);
+    sdk.showBanner();
+    EXPECT_EQ(MainLayer::getInstance().position().y, 65);
+
+    game.pressBackKey();
+    game.wait(0.5f);
+    game.tap(Game::get<NXAppTuiChuView>().ui().child("tuichu/tuichu"));
+    ASSERT_FALSE(java->runFrame());
+    const std::u16string log = java->get("log");
+    reportEverything();
+    EXPECT_EQ(java->get("log"), log);
 }
 
 TEST_F(JniTest, TextSurvivesBothWays) {
