@@ -136,6 +136,41 @@ TEST_F(WorkshopPopupTest, LeavingWithASecondFingerStopsTheHeldMachine) {
     EXPECT_THAT(audio().loops, IsEmpty());
 }
 
+class HemPopupTest : public WorkshopPopupTest, public testing::WithParamInterface<GAME_STEP> {
+protected:
+    /// The board that the popup lies on.
+    [[nodiscard]] Rect board() const {
+        for (const Node& node : part("xian").parent()->children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->picture().starts_with("workshop/board_")) return node.worldBox();
+        }
+        ADD_FAILURE() << "no board";
+        return {};
+    }
+};
+
+// A child stops a finger's width too late, after the needle has passed the star; the machine stays on the
+// board.
+TEST_P(HemPopupTest, TheMachineStaysOnTheBoardWhenItIsPulledPastTheEnd) {
+    constexpr float kOvershoot = 80;
+    open<HemPopup>(GetParam());
+    const Node& machine = part("fengrenji");
+    const Vec2 grip = Game::centerOf(machine);
+    game().press(grip);
+    game().moveTo(grip - Vec2{(machine.position().x - HemPopup::kHemEnd + kOvershoot) * smallScale(), 0}, 20);
+    game().release();
+    game().wait(1.5f);
+    ASSERT_TRUE(part("close").isVisible());
+    for (const char* name : {"fengrenji", "fengrenji2"}) {
+        const Rect box = part(name).worldBox();
+        EXPECT_TRUE(board().contains(box.at({0, 0})) && board().contains(box.at({1, 1}))) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllThree, HemPopupTest,
+                         testing::Values(STEP_TIANMEI_QUNBAI_VIEW, STEP_GETE_QUNBAI_VIEW,
+                                         STEP_GUDIAN_QUNBAI_VIEW));
+
 TEST_F(WorkshopPopupTest, EachMoveFeedsTheStrapUntilItsStop) {
     const Node& strap = open<FeedPopup>(STEP_TIANMEI_JIANDAI_VIEW).piece();
     const float start = strap.position().y;
