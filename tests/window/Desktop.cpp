@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cmath>
 #include <memory>
 #include <regex>
 #include <span>
@@ -83,6 +84,12 @@ void Desktop::click(engine::Vec2 fraction) {
 
 void Desktop::setMinimised(bool minimised) {
     (minimised ? XUnmapWindow : XMapWindow)(display_, window_);
+    XSync(display_, False);
+}
+
+void Desktop::resize(engine::Size size) {
+    // At the screen's corner, for a window that is partly off the screen cannot be read.
+    XMoveResizeWindow(display_, window_, 0, 0, std::lround(size.width), std::lround(size.height));
     XSync(display_, False);
 }
 

@@ -24,6 +24,8 @@ public:
     /// The point is given in fractions of the window, from its top-left corner.
     void click(engine::Vec2 fraction);
     void setMinimised(bool minimised);
+    /// As dragging the window's corner does.
+    void resize(engine::Size size);
     /// As the button in a window's frame does.
     void closeWindow();
 

@@ -166,6 +166,42 @@ TEST_F(RealWindow, MinimisedItNeverWakesAndAfterwardsItPlaysOn) {
     expectCleanQuit();
 }
 
+/// The part of a picture in a box of pixels.
+Image cropped(const Image& image, int left, int width) {
+    Image part(width, image.height());
+    for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < width; ++column) {
+            part.at(column, row) = image.at(left + column, row);
+        }
+    }
+    return part;
+}
+
+TEST_F(RealWindow, AWideWindowShowsTheShopsWallBesideTheStageWhereBlackBarsWere) {
+    constexpr Size kWide{1300, 700};
+    const int stageWidth = static_cast<int>(kWide.height * kDesignSize.width / kDesignSize.height);
+    const int stageLeft = (static_cast<int>(kWide.width) - stageWidth) / 2;
+    ASSERT_TRUE(openTitle("dummy"));
+    desktop_.resize(kWide);
+    Image shot;
+    ASSERT_TRUE(whileRunning([&] {
+        shot = desktop_.screenshot();
+        return shot.width() == kWide.width &&
+               likeness(cropped(shot, stageLeft + 2, stageWidth - 4), title_) > 0.5;
+    }));
+
+    int dark = 0;
+    for (int row = 0; row < shot.height(); row += 5) {
+        for (int column = 0; column < shot.width(); column += 5) {
+            const Color pixel = shot.at(column, row);
+            const bool isBar = column < stageLeft - 1 || column > stageLeft + stageWidth + 1;
+            dark += isBar && pixel.r + pixel.g + pixel.b < 150;
+        }
+    }
+    EXPECT_EQ(dark, 0);
+    expectCleanQuit();
+}
+
 using Samples = std::vector<std::int16_t>;
 
 Samples samplesOf(const void* bytes, size_t count) {

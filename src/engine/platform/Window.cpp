@@ -4,6 +4,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
+#include "engine/platform/Surround.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -101,7 +102,11 @@ void Window::setIcon(const std::string& path) {
 }
 
 void Window::drawStage() {
-    renderer_.drawFrame(stage().size(), stageToPixels(), [this] { stage().scene().render(renderer_, {}); });
+    const Transform toPixels = stageToPixels();
+    renderer_.drawFrame(stage().size(), toPixels, [this] { stage().scene().render(renderer_, {}); });
+    if (surround_) {
+        drawSurround(renderer_, *surround_, toPixels.inverse()(Rect{{}, pixelSize()}), {{}, stage().size()});
+    }
 }
 
 void Window::present() {

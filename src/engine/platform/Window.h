@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/graphics/Renderer.h"
 
@@ -10,7 +11,8 @@ namespace engine {
 
 struct WindowOptions {
     std::string title;
-    /// The stage in its own units. It is shown as large as fits, between black bars.
+    /// The stage in its own units. It is shown as large as fits, between bars that are black unless the
+    /// window is given a surround.
     Size stageSize;
     /// Units at the stage's top edge that a notch hides.
     float topInset = 0;
@@ -36,10 +38,13 @@ public:
 
     /// The point of the stage nearest to a point given in fractions of the window, from its top-left corner.
     [[nodiscard]] Vec2 toStage(Vec2 fraction) const;
-    /// False for such a point on the black bars.
+    /// False for such a point on the bars.
     [[nodiscard]] bool showsStageAt(Vec2 fraction) const;
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     [[nodiscard]] Size size() const;
+
+    /// A picture for the bars beside the stage (see `drawSurround`); null leaves them black.
+    void setSurround(TexturePtr picture) { surround_ = std::move(picture); }
 
     [[nodiscard]] SDL_Window* handle() const { return handle_; }
     [[nodiscard]] Renderer& renderer() { return renderer_; }
@@ -53,6 +58,7 @@ private:
 
     SDL_Window* handle_;
     Renderer renderer_;
+    TexturePtr surround_;
 };
 
 }  // namespace engine

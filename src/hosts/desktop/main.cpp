@@ -5,6 +5,7 @@
 #include "engine/files/Folders.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Window.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/UserEnvironment.h"
 
@@ -20,6 +21,8 @@ int main() {
                                         .audio = mixer});
     if (!isReady || !Application::current().onLaunch()) return EXIT_FAILURE;
 
+    // A window that is not the stage's shape shows the shop's wall beside the stage.
+    Window::current()->setSurround(Texture::load("surround.png"));
     desktop->onLaunched();
     MainLoop().run();
     mixer->close();
