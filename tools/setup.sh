@@ -10,8 +10,8 @@ packages_to_play=(
     libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev
     # drawing, also without a graphics card
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
-    # texts in thirteen languages
-    fonts-comfortaa fonts-noto-core fonts-wqy-microhei
+    # texts in thirteen languages, and the emoji in a promotion server's
+    fonts-comfortaa fonts-noto-core fonts-wqy-microhei fonts-noto-color-emoji
     # the baker
     librsvg2-dev libxml2-dev libpng-dev libfluidsynth-dev fluidr3mono-gm-soundfont libmp3lame-dev libebur128-dev
 )

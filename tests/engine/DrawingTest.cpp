@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "engine/files/SceneFile.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/GridNode.h"
 #include "engine/scene/LineNode.h"
@@ -190,6 +191,25 @@ TEST_F(Drawing, ALabelWrapsAtItsWidthAndShowsEvenInvalidText) {
     EXPECT_GE(label.size().height, 2 * lineHeight);
     const Image shown = Window::current()->snapshot();
     EXPECT_GT(std::ranges::count(shown.pixels(), kRed), 20);
+}
+
+// A server's texts carry them, and a font without them would show empty boxes in the text's colour.
+TEST_F(Drawing, EmojiShowInTheirOwnColours) {
+    const std::vector<std::string> emoji{"🌸", "👗", "🎀", "🍰", "❤️", "🇫🇷"};
+    const TextStyle black{.fontSize = 40, .color = kBlack};
+    std::string all = "Tap";
+    for (const std::string& one : emoji) {
+        all += ' ' + one;
+    }
+    EXPECT_EQ(TextLayout(all, black, 0).missingGlyphs(), 0);
+    const auto isColoured = [](Color pixel) {
+        return pixel.a > 0 && (pixel.r != pixel.g || pixel.g != pixel.b);
+    };
+    for (const std::string& one : emoji) {
+        const TextLayout text(one, black, 0);
+        const Image shown = text.render(0, text.pictureSize().height, 1);
+        EXPECT_GT(std::ranges::count_if(shown.pixels(), isColoured), 100) << one;
+    }
 }
 
 }  // namespace
