@@ -1,5 +1,7 @@
 #include "Fixture.h"
+#include "engine/platform/Window.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,20 @@ TEST(LongTexts, AreCutBeforeTheyAreLaidOutWithoutChangingWhatShows) {
         const Image wanted = whole.render(0, whole.pictureSize().height, 1);
         EXPECT_TRUE(std::ranges::equal(shown.pixels(), wanted.pixels())) << each;
     }
+}
+
+class LabelsOutOfSight : public WindowTest {};
+
+TEST_F(LabelsOutOfSight, ShowTheirTextOnceScrolledIntoSight) {
+    ScrollView& view = scene().emplace<ScrollView>(Size{100, 50}, Axis::vertical);
+    view.setContentLength(400);
+    Label& label = view.container().emplace<Label>(TextStyle{.color = kRed, .mostLines = 2}, Size{90, 40});
+    label.setPosition({50, 375});
+    label.setText("one two");
+    const auto shownRed = [] { return std::ranges::count(Window::current()->snapshot().pixels(), kRed); };
+    EXPECT_EQ(shownRed(), 0);
+    view.setOffset(view.minOffset());
+    EXPECT_GT(shownRed(), 20);
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ void Label::measure() {
 
 void Label::draw(Renderer& renderer, const Appearance& own) {
     if (text_.empty()) return;
+    // A list may hold a thousand labels, most of them scrolled out of sight. The text's picture may stick out
+    // of the area a little, so a box three times as large stands for it until the text is laid out.
+    if (!layout_ && !renderer.shows(own.toWorld, Rect::around(size().center(), size() * 3))) return;
     if (const int needed = densityFor(renderer.pixelsPerUnit(own.toWorld)); needed > density_) {
         density_ = needed;
         bands_.clear();
