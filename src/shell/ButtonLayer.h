@@ -62,7 +62,8 @@ private:
     void slideAside(float distance);
 
     /// A touch that no button takes closes an open fan.
-    bool onTouchBegan(const Touch&) override { return setOffItem->isVisible(); }
+    bool onTouchBegan(const Touch&) override { return claimsEveryTouch(); }
+    [[nodiscard]] bool claimsEveryTouch() const override { return setOffItem->isVisible(); }
     void onTouchEnded(const Touch&) override { onSetOff(nullptr); }
     void onTouchCancelled(const Touch&) override {}
 

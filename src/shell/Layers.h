@@ -42,7 +42,8 @@ protected:
 
 private:
     /// While something is being dragged, a second finger touches nothing.
-    bool onTouchBegan(const Touch&) override { return find("drop_view") != nullptr; }
+    bool onTouchBegan(const Touch&) override { return claimsEveryTouch(); }
+    [[nodiscard]] bool claimsEveryTouch() const override { return find("drop_view") != nullptr; }
 
     std::optional<TouchListener> dragGuard_;
 };

@@ -24,6 +24,7 @@ protected:
 
 private:
     bool onTouchBegan(const Touch&) override { return true; }
+    [[nodiscard]] bool claimsEveryTouch() const override { return true; }
 
     std::optional<TouchListener> listener_;
 };

@@ -18,6 +18,7 @@ protected:
     void onEnter() override { listen(kScreenshotPriority); }
     void onExit() override;
     bool onTouchBegan(const Touch& touch) override;
+    [[nodiscard]] bool claimsEveryTouch() const override { return true; }
     void onTouchEnded(const Touch& touch) override;
 
 private:

@@ -30,18 +30,36 @@ TEST_F(Touches, FixedPrioritiesAreAskedFirstThenTheNodesFromTheTopDown) {
                                   "behind began"));
 }
 
-TEST_F(Touches, AClaimedTouchStaysWithItsClaimerWhichSwallowsOtherFingers) {
+TEST_F(Touches, AClaimedTouchStaysWithItsClaimerAndAnotherFingerGoesOnDownTheOrder) {
     addPad("below");
     const TouchPad& owner = addPad("owner");
     input().press(1, {1, 1});
     input().press(2, {50, 50});
+    input().press(3, {60, 60});
     input().move(2, {51, 51});
     input().release(2, {51, 51});
     addPad("newcomer", -1);
     input().move(1, {2, 2});
     input().release(1, {3, 3});
-    EXPECT_THAT(log_, ElementsAre("owner began", "owner moved", "owner ended"));
+    input().release(3, {60, 60});
+    EXPECT_THAT(log_, ElementsAre("owner began", "below began", "below moved", "below ended", "owner moved",
+                                  "owner ended"));
     EXPECT_THAT(owner.last, FieldsAre(1, Vec2{3, 3}, Vec2{2, 2}, Vec2{1, 1}));
+}
+
+TEST_F(Touches, AnOwnerThatClaimsEveryTouchSwallowsTheOtherFingersUnseen) {
+    addPad("below");
+    TouchPad& popup = addPad("popup", -3);
+    popup.modal = true;
+    input().press(1, {});
+    input().press(2, {});
+    input().press(3, {});
+    input().release(2, {});
+    popup.modal = false;  // as a drag guard does when the drag is over
+    tap({});
+    input().release(1, {});
+    input().release(3, {});
+    EXPECT_THAT(log_, ElementsAre("popup began", "below began", "below ended", "popup ended"));
 }
 
 TEST_F(Touches, ListenersMayComeAndGoDuringADispatch) {
@@ -78,7 +96,7 @@ TEST_F(Touches, AnOwnerThatWasDisabledOrRemovedHearsNoMoreOfItsTouch) {
 TEST_F(Touches, ALostReleaseDoesNotBlockTheListener) {
     addPad("pad");
     input().press(1, {});
-    tap({});  // swallowed
+    tap({});  // passes it by
     input().press(1, {});
     EXPECT_THAT(log_, ElementsAre("pad began", "pad cancelled", "pad began"));
 }

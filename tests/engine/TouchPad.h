@@ -19,10 +19,12 @@ public:
     void onTouchMoved(const Touch& touch) override { note("moved", touch); }
     void onTouchEnded(const Touch& touch) override { note("ended", touch); }
     void onTouchCancelled(const Touch& touch) override { note("cancelled", touch); }
+    [[nodiscard]] bool claimsEveryTouch() const override { return modal; }
 
     TouchListener listener;
     /// Says whether to claim the touch.
     std::function<bool()> whenBegun = [] { return true; };
+    bool modal = false;
     Touch last;
 
 private:

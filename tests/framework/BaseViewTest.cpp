@@ -62,6 +62,26 @@ TEST_F(BaseViewTest, PromotionPopupsComeFirstAndLaterPopupsBeforeEarlierOnesWher
     }
 }
 
+TEST_F(BaseViewTest, APopupThatFollowsAFingerSwallowsTheOtherFingersUnseen) {
+    const auto& scene = show<Backdrop>();
+    auto& ordinary = UiLayer::getInstance().emplace<Popup<SUIView>>();
+    auto& promotion = UiLayer::getInstance().emplace<Popup<SUIADView>>();
+    for (const auto& [view, taps] :
+         {std::pair<Node*, int*>{&promotion, &promotion.taps}, {&ordinary, &ordinary.taps}}) {
+        for (const TouchId finger : {1, 2, 3}) {
+            game().press({340, 600}, finger);
+        }
+        for (const TouchId finger : {2, 1, 3}) {
+            game().release(finger);
+        }
+        EXPECT_EQ(*taps, 1);
+        view->removeFromParent();
+    }
+    EXPECT_EQ(scene.taps, 0);
+    game().tap({340, 600});
+    EXPECT_EQ(scene.taps, 1);
+}
+
 TEST_F(BaseViewTest, APopupGrowsToItsOwnScaleAndIsDeafWhileItCloses) {
     BaseView& scene = show<BaseView>();
     const auto popup = create<Popup<BaseView>>();

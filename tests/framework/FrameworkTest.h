@@ -18,6 +18,17 @@ protected:
     static Node* onEffectLayer(std::string_view name) { return EffectLayer::getInstance().find(name); }
 };
 
+/// A view that claims every touch that reaches it, where nothing modal lies over it, and counts those that
+/// end.
+class Backdrop : public BaseView {
+public:
+    int taps = 0;
+
+private:
+    bool onTouchBegan(const Touch&) override { return true; }
+    void onTouchEnded(const Touch&) override { ++taps; }
+};
+
 /// Adds a node of 100 × 100, anchored at its centre.
 inline Sprite& addSquare(Node& parent, const std::string& name, Vec2 position, int tag = 0) {
     Sprite& square = parent.emplace<Sprite>("hei.png");

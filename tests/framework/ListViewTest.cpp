@@ -74,6 +74,18 @@ TEST_F(ListViewTest, ATapChoosesAndMarksOneIconButNotADisabledOne) {
     EXPECT_TRUE(!list->icon(1).find("list_yes") && list->icon(2).find("list_yes"));
 }
 
+TEST_F(ListViewTest, AFingerRestingOnTheListLeavesTheOtherFingersToTheScene) {
+    const auto& scene = show<Backdrop>();
+    open();
+    game().press(Game::centerOf(list->icon(1)), 1);
+    game().tap({200, 1200});
+    game().press(Game::centerOf(list->icon(2)), 2);
+    game().release(2);
+    game().release(1);
+    EXPECT_EQ(scene.taps, 2);
+    EXPECT_THAT(list->chosen, ElementsAre(1));
+}
+
 TEST_F(ListViewTest, ScrollingChoosesNothingAndBringsTheLastIconWithinReach) {
     open();
     const Rect area = list->ui().child("quyu").worldBox();

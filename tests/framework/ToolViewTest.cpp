@@ -99,6 +99,22 @@ TEST_F(ToolViewTest, ADragMovesACopyWhileEverythingElseMakesWay) {
     EXPECT_TRUE(onEffectLayer("move_head")->isVisible() && isBarInPlace());
 }
 
+TEST_F(ToolViewTest, DuringADragASecondAndAThirdFingerTouchNothing) {
+    const auto& scene = show<Backdrop>();
+    auto& tray = show<Tray<ToolView>>();
+    startDrag();
+    for (const TouchId finger : {1, 2}) {
+        game().press(kMirror, finger);
+    }
+    for (const TouchId finger : {1, 2, 0}) {
+        game().release(finger);
+    }
+    game().wait(0.3f);
+    game().tap(kMirror);
+    EXPECT_THAT(tray.events, ElementsAre("drop", "tap mirror"));
+    EXPECT_EQ(scene.taps, 0);
+}
+
 TEST_F(ToolViewTest, TheCopyOfAUsedUpToolLeavesTheScreen) {
     auto& tray = show<Tray<ToolView>>();
     startDrag();

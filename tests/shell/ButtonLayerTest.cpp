@@ -49,6 +49,25 @@ TEST_F(ButtonLayerTest, ATapBesideTheOpenFanClosesItAndGoesNoFurther) {
     EXPECT_EQ(hall.currentStep, STEP_DATING_DUIHUA_FENGGE);
 }
 
+TEST_F(ButtonLayerTest, AFingerRestingOnTheBarLeavesTheSceneAndNextToOtherFingers) {
+    jumpTo(SCENE_DATING);
+    robot().playTo(STEP_DATING_DUIHUA_HELLO);
+    DaTingView& hall = Game::get<DaTingView>();
+    game().wait(0.5f);
+    game().press(Game::centerOf(*bar().setOnItem), 1);
+    game().tap(hall.ui().child("duihua/duihua1"));
+    EXPECT_EQ(hall.currentStep, STEP_DATING_DUIHUA_FENGGE);
+    game().release(1);
+    game().wait(0.5f);
+    EXPECT_TRUE(bar().homeItem->isShown());
+
+    jumpTo(SCENE_XIFA);
+    game().press(Game::centerOf(*bar().mapItem), 1);
+    game().tap(*bar().nextItem);
+    game().cancel(1);
+    game().waitForScene(SCENE_HUAZHUANG);
+}
+
 TEST_F(ButtonLayerTest, AButtonTappedInFlightStillReachesItsPlace) {
     jumpTo(SCENE_DATING);
     openFan();

@@ -51,7 +51,10 @@ void Input::press(TouchId id, Vec2 point) {
     const Touch touch{id, point, point, point};
     for (const TouchSlot& slot : inAskingOrder()) {
         if (!*slot || !(*slot)->isListening()) continue;
-        if ((*slot)->touch_) return;
+        if ((*slot)->touch_) {
+            if ((*slot)->target_.claimsEveryTouch()) return;
+            continue;
+        }
         if (!(*slot)->target_.onTouchBegan(touch)) continue;
         if (*slot && (*slot)->isListening()) (*slot)->touch_ = touch;
         return;

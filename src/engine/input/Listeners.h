@@ -10,7 +10,8 @@ namespace engine {
 class Node;
 
 /// Offers touches to a target for as long as it exists and its node is on stage.
-/// It follows one finger at a time: while it owns a touch, it swallows further ones unseen.
+/// It follows one finger at a time: while it owns a touch, further ones pass it by, unless its target claims
+/// every touch.
 class TouchListener {
 public:
     /// The priority of a listener that is asked where its node is drawn, topmost first.

@@ -27,6 +27,9 @@ public:
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
+    /// True for a target that claims every touch offered to it, as a modal panel does. While it follows a
+    /// finger, it swallows the other fingers unseen; any other target lets them go on to those below it.
+    [[nodiscard]] virtual bool claimsEveryTouch() const { return false; }
 };
 
 }  // namespace engine

@@ -15,17 +15,20 @@ private:
     int SUIView_index = 0;
 };
 
-/// The base of ordinary popups: they get touches before lists and scenes do.
+/// The base of ordinary popups: they get touches before lists and scenes do, and claim them all.
 class SUIView : public BaseView {
 protected:
     void onEnter() override;
+    [[nodiscard]] bool claimsEveryTouch() const override { return true; }
 };
 
-/// The base of promotion popups: they get touches before everything else. `clearEvent` does not reach them.
+/// The base of promotion popups: they get touches before everything else, and claim them all. `clearEvent`
+/// does not reach them.
 class SUIADView : public BaseView {
 protected:
     void onEnter() override;
     void onExit() override { adTouchListener.reset(); }
+    [[nodiscard]] bool claimsEveryTouch() const override { return true; }
 
 private:
     std::optional<TouchListener> adTouchListener;

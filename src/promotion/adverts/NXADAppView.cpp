@@ -21,7 +21,11 @@ void NXADAppView::addExitAction() {
 
 bool NXADAppView::onTouchBegan(const Touch& touch) {
     setClickNode(nullptr);
-    return !promotion::isStanding(*this) || pickButtonOrSlot({}, strip(), touch);
+    return claimsEveryTouch() || pickButtonOrSlot({}, strip(), touch);
+}
+
+bool NXADAppView::claimsEveryTouch() const {
+    return !promotion::isStanding(*this);
 }
 
 void NXADAppView::onTouchEnded(const Touch&) {

@@ -13,6 +13,8 @@ public:
 protected:
     void onRun() override;
     bool onTouchBegan(const Touch& touch) override;
+    /// While it rises or sinks.
+    [[nodiscard]] bool claimsEveryTouch() const override;
     void onTouchEnded(const Touch& touch) override;
 
 private:

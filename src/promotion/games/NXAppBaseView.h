@@ -31,6 +31,7 @@ class NXAppBaseNoSUIView : public NXAppBaseView {
 protected:
     void onEnter() override { BaseView::onEnter(); }
     void onExit() override { BaseView::onExit(); }
+    [[nodiscard]] bool claimsEveryTouch() const override { return false; }
 };
 
 /// A popup that slides over the whole game, and takes the banner away for as long as it is open.

@@ -15,6 +15,7 @@ public:
 protected:
     void onRun() override;
     bool onTouchBegan(const Touch& touch) override;
+    [[nodiscard]] bool claimsEveryTouch() const override { return true; }
     void onTouchEnded(const Touch& touch) override;
 
 private:

@@ -9,6 +9,7 @@ class DaTingXuanZeView : public BaseView {
 protected:
     void onRun() override;
     bool onTouchBegan(const Touch& touch) override;
+    [[nodiscard]] bool claimsEveryTouch() const override { return true; }
     void onTouchEnded(const Touch& touch) override;
 };
 

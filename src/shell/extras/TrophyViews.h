@@ -22,6 +22,7 @@ class TrophyOpenView : public BaseView {
 protected:
     void onRun() override;
     bool onTouchBegan(const Touch&) override { return true; }
+    [[nodiscard]] bool claimsEveryTouch() const override { return true; }
 
 private:
     /// Brings the new trophy on, and hides the others.

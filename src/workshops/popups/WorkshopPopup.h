@@ -15,6 +15,7 @@ public:
     WorkshopPopup(const char* sceneFile, GAME_STEP next) : sceneFile_(sceneFile), next_(next) {}
 
 protected:
+    [[nodiscard]] bool claimsEveryTouch() const override { return true; }
     void onRun() override {
         this->addGrayLayer();
         this->loadUI(sceneFile_, ALIGN_CENTER, SCALE_SMALL);
