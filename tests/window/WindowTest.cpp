@@ -167,14 +167,24 @@ TEST_F(RealWindow, MinimisedItNeverWakesAndAfterwardsItPlaysOn) {
 }
 
 /// The part of a picture in a box of pixels.
-Image cropped(const Image& image, int left, int width) {
-    Image part(width, image.height());
-    for (int row = 0; row < image.height(); ++row) {
+Image cropped(const Image& image, int left, int top, int width, int height) {
+    Image part(width, height);
+    for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            part.at(column, row) = image.at(left + column, row);
+            part.at(column, row) = image.at(left + column, top + row);
         }
     }
     return part;
+}
+
+/// The part of a picture that lies within a box of the stage.
+Image within(const Image& picture, Rect box) {
+    const auto column = [&](float x) { return static_cast<int>(x / kDesignSize.width * picture.width()); };
+    const auto row = [&](float y) {
+        return static_cast<int>((1 - y / kDesignSize.height) * picture.height());
+    };
+    return cropped(picture, column(box.left()), row(box.top()), column(box.right()) - column(box.left()),
+                   row(box.bottom()) - row(box.top()));
 }
 
 TEST_F(RealWindow, AWideWindowShowsTheShopsWallBesideTheStageWhereBlackBarsWere) {
@@ -187,7 +197,7 @@ TEST_F(RealWindow, AWideWindowShowsTheShopsWallBesideTheStageWhereBlackBarsWere)
     ASSERT_TRUE(whileRunning([&] {
         shot = desktop_.screenshot();
         return shot.width() == kWide.width &&
-               likeness(cropped(shot, stageLeft + 2, stageWidth - 4), title_) > 0.5;
+               likeness(cropped(shot, stageLeft + 2, 0, stageWidth - 4, shot.height()), title_) > 0.5;
     }));
 
     int dark = 0;
@@ -199,6 +209,36 @@ TEST_F(RealWindow, AWideWindowShowsTheShopsWallBesideTheStageWhereBlackBarsWere)
         }
     }
     EXPECT_EQ(dark, 0);
+    expectCleanQuit();
+}
+
+TEST_F(RealWindow, ASavedPhotoSaysInWhichFolderItLies) {
+    // The notice's picture of a folder, drawn where it lies on the notice.
+    const NodePtr layout = loadScene("desktop/notice.csb");
+    layout->child("pictures/rating").setVisible(false);
+    Node& folder = layout->child("pictures/photo");
+    folder.setVisible(true);
+    const Rect box = folder.worldBox();
+    stage().scene().removeAllChildren();
+    stage().scene().add(layout);
+    const Image notice = Window::current()->snapshot();
+    // The settings button's fan opens downwards, and the camera is its second button.
+    const Image button = Image::load("common/mainbtn_set_on.png");
+    const Vec2 settings = Vec2{button.width() / 2.f + 10, button.height() / 2.f + 10} * 0.8f;
+    const Vec2 camera = settings + Vec2{0, 2 * (button.height() + 10) * 0.8f};
+    const Vec2 photo = loadScene("printscreen/printscreen.csb")->child("photo").worldPosition();
+
+    ASSERT_TRUE(openTitle("dummy"));
+    ASSERT_TRUE(clickStartForTheHall());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    desktop_.click({settings.x / kDesignSize.width, settings.y / kDesignSize.height});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    desktop_.click({camera.x / kDesignSize.width, camera.y / kDesignSize.height});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    desktop_.click({photo.x / 680, 1 - photo.y / 1024});
+    EXPECT_TRUE(whileRunning(
+        [&] { return likeness(within(desktop_.screenshot(), box), within(notice, box)) > 0.8; }));
+    EXPECT_TRUE(fs::exists(home_ / "Pictures/BoutiqueBloomDays-1.png"));
     expectCleanQuit();
 }
 

@@ -33,7 +33,9 @@ std::optional<std::string> DesktopHost::call(const HostMethod& method, const std
     if (method.name == "getCountry") return userLocale().country;
     if (method.name == "getBannerHeight") return "0";
     if (method.name == "getSDPictures") return album_.newFile();
-    if (method.name == "sendEmailPrintScreen") album_.mailLastFile();
+    if (method.name == "savePrintScreen") NoticeView::open(NoticeView::kPhoto, album_.lastFile());
+    if (method.name == "sendEmailPrintScreen" && !album_.mailLastFile())
+        NoticeView::open(NoticeView::kNoMail, album_.lastFile());
     if (method.name == "showRewardVideo") playPretendVideo();
     if (method.name == "onOpenOther") openLink(argument);
     if (method.name == "onYinSiZhengCe") showPrivacyNotice();

@@ -1,5 +1,7 @@
 #include "hosts/desktop/NoticeView.h"
 
+#include <cstdlib>
+
 #include "shell/LanguageManager.h"
 #include "shell/Layers.h"
 
@@ -8,11 +10,20 @@ namespace {
 
 constexpr const char* kName = "desktop_notice";
 
+/// A folder as a user names it: the home folder is "~".
+std::string shownFolder(const std::filesystem::path& folder) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return folder;
+    const std::filesystem::path rest = folder.lexically_relative(home);
+    if (rest.empty() || *rest.begin() == "..") return folder;
+    return rest == "." ? "~" : "~/" + rest.string();
+}
+
 }  // namespace
 
-void NoticeView::open(Notice notice) {
+void NoticeView::open(Notice notice, std::filesystem::path photo) {
     UiLayer& popups = UiLayer::getInstance();
-    if (!popups.find(kName)) popups.addSUINode(create<NoticeView>(notice), 0);
+    if (!popups.find(kName)) popups.addSUINode(create<NoticeView>(notice, std::move(photo)), 0);
 }
 
 void NoticeView::onRun() {
@@ -23,6 +34,9 @@ void NoticeView::onRun() {
     ui().child("pictures").child(notice_.picture).setVisible(true);
     const char* language = LanguageManager::getInstance().isChinese() ? "_zhongwen.png" : "_yingwen.png";
     ui().sprite("words").setPicture(std::string("desktop/") + notice_.words + language);
+    if (photo_.empty()) return;
+    ui().child<Label>("folder").setText(shownFolder(photo_.parent_path()));
+    ui().child<Label>("file").setText(photo_.filename());
 }
 
 void NoticeView::onTouchEnded(const Touch&) {

@@ -16,8 +16,8 @@ std::string PhotoAlbum::newFile() {
     }
 }
 
-void PhotoAlbum::mailLastFile() const {
-    if (!lastFile_.empty()) launch("xdg-email", {"--attach", lastFile_});
+bool PhotoAlbum::mailLastFile() const {
+    return lastFile_.empty() || launch("xdg-email", {"--attach", lastFile_});
 }
 
 }  // namespace boutique

@@ -12,8 +12,9 @@ public:
 
     /// Names a file that does not exist yet; "" when the folder cannot be made.
     [[nodiscard]] std::string newFile();
-    /// Hands the file that was named last to the user's mail program, if there is one.
-    void mailLastFile() const;
+    [[nodiscard]] const std::string& lastFile() const { return lastFile_; }
+    /// Hands the file that was named last to the user's mail program. False when there is no such program.
+    [[nodiscard]] bool mailLastFile() const;
 
 private:
     std::filesystem::path folder_;

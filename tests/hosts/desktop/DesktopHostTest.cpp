@@ -12,12 +12,15 @@
 #include "shell/ButtonLayer.h"
 #include "shell/LanguageManager.h"
 #include "shell/Layers.h"
+#include "shell/PrintScreenView.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 #include "support/robot/Lists.h"
 
 namespace boutique {
 namespace {
+
+using testing::ElementsAre;
 
 /// The desktop answers the calls that it has something to show for, and the one that it must not.
 class DesktopHostTest : public GameTest {
@@ -97,6 +100,62 @@ TEST_F(DesktopHostTest, TheGamesOwnRequestForAReviewShowsNothing) {
     jumpTo(SCENE_PINGFEN);
     EXPECT_EQ(host().count("showReview"), 1);
     EXPECT_FALSE(Game::find<NoticeView>());
+}
+
+/// A player with a home of their own but no mail program, who has opened the screenshot panel.
+class DesktopPhotoTest : public GameTest {
+protected:
+    void SetUp() override {
+        setenv("HOME", home_.path().c_str(), true);
+        setenv("PATH", home_.path().c_str(), true);
+        unsetenv("XDG_CONFIG_HOME");
+        desktop_.emplace();
+        launch({});
+        for (const char* method : {"getSDPictures", "savePrintScreen", "sendEmailPrintScreen"}) {
+            host().reactions[method] = [this, method] {
+                host().answers[method] = desktop_->call({"ad/ADView", method, "()V"}, "").value();
+            };
+        }
+        jumpTo(SCENE_XIFA);
+        game().tap(*ButtonLayer::getInstance().setOnItem);
+        game().wait(0.5f);
+        game().tap(*ButtonLayer::getInstance().saveItem);
+        game().wait(0.5f);
+    }
+
+    static Node& panel() { return Game::get<PrintScreenView>().ui(); }
+
+    /// What the notice that a button of the panel opens shows; the notice is closed again by a tap on the
+    /// panel's close button, which the panel does not hear.
+    std::vector<std::string> noticeOf(const char* button) {
+        game().tap(panel().child(button));
+        game().wait(0.9f);
+        const Node& notice = Game::get<NoticeView>().ui();
+        std::vector<std::string> shown{notice.sprite("words").picture()};
+        for (const Node& picture : notice.child("pictures").children()) {
+            if (picture.isVisible()) shown.push_back(picture.name());
+        }
+        for (const char* label : {"folder", "file"}) {
+            shown.push_back(notice.child<Label>(label).text());
+        }
+        game().tap(panel().child("close"));
+        game().wait(0.6f);
+        EXPECT_FALSE(Game::find<NoticeView>());
+        EXPECT_TRUE(Game::find<PrintScreenView>());
+        return shown;
+    }
+
+    TemporaryFolder home_;
+    std::optional<DesktopHost> desktop_;
+};
+
+TEST_F(DesktopPhotoTest, ASavedPhotoSaysWhereItWentAndSoDoesAMailThatCannotBeSent) {
+    EXPECT_THAT(noticeOf("photo"),
+                ElementsAre("desktop/photo_yingwen.png", "photo", "~/Pictures", "BoutiqueBloomDays-1.png"));
+    EXPECT_TRUE(std::filesystem::exists(home_ / "Pictures/BoutiqueBloomDays-1.png"));
+    EXPECT_THAT(noticeOf("email"),
+                ElementsAre("desktop/no_mail_yingwen.png", "mail", "~/Pictures", "BoutiqueBloomDays-1.png"));
+    EXPECT_THAT(std::exchange(game().problems(), {}), ElementsAre("cannot start xdg-email"));
 }
 
 TEST(DesktopLinksTest, OnlyWebLinksAreOpenedAndAsTheyStand) {

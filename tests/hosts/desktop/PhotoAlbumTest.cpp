@@ -37,11 +37,11 @@ private:
 TEST_F(PhotoAlbumTest, NoPictureIsOverwrittenNorLostForWantOfAMailProgram) {
     std::set<fs::path> files;
     for (int run = 0; run < 3; ++run) {
-        DesktopHost host;
-        const fs::path file = ask(host, "getSDPictures");
+        PhotoAlbum album(userPicturesFolder());
+        const fs::path file = album.newFile();
         EXPECT_EQ(file.parent_path(), home() / "Pictures");
         std::ofstream(file) << "picture";
-        ask(host, "sendEmailPrintScreen");
+        EXPECT_FALSE(album.mailLastFile());
         EXPECT_TRUE(fs::exists(file));
         files.insert(file);
     }
