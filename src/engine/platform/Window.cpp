@@ -4,7 +4,6 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
-#include "engine/platform/Surround.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -104,9 +103,8 @@ void Window::setIcon(const std::string& path) {
 void Window::drawStage() {
     const Transform toPixels = stageToPixels();
     renderer_.drawFrame(stage().size(), toPixels, [this] { stage().scene().render(renderer_, {}); });
-    if (surround_) {
-        drawSurround(renderer_, *surround_, toPixels.inverse()(Rect{{}, pixelSize()}), {{}, stage().size()});
-    }
+    if (surround_)
+        surround_->draw(renderer_, {{}, pixelSize()}, toPixels(Rect{{}, stage().size()}), toPixels.xAxis.x);
 }
 
 void Window::present() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <utility>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Surround.h"
 
 struct SDL_Window;
 
@@ -43,8 +44,8 @@ public:
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     [[nodiscard]] Size size() const;
 
-    /// A picture for the bars beside the stage (see `drawSurround`); null leaves them black.
-    void setSurround(TexturePtr picture) { surround_ = std::move(picture); }
+    /// A wall for the bars beside the stage; without one they are black.
+    void setSurround(const SurroundLook& look) { surround_.emplace(look); }
 
     [[nodiscard]] SDL_Window* handle() const { return handle_; }
     [[nodiscard]] Renderer& renderer() { return renderer_; }
@@ -58,7 +59,7 @@ private:
 
     SDL_Window* handle_;
     Renderer renderer_;
-    TexturePtr surround_;
+    std::optional<Surround> surround_;
 };
 
 }  // namespace engine

@@ -21,8 +21,13 @@ int main() {
                                         .audio = mixer});
     if (!isReady || !Application::current().onLaunch()) return EXIT_FAILURE;
 
-    // A window that is not the stage's shape shows the shop's wall beside the stage.
-    Window::current()->setSurround(Texture::load("surround.png"));
+    // A window that is not the stage's shape shows the shop's blush wallpaper beside the stage, paler near
+    // it.
+    Window::current()->setSurround({.top = Color::parse("#fff1f3"),
+                                    .bottom = Color::parse("#f7cddc"),
+                                    .stripe = {255, 255, 255, 64},
+                                    .far = {199, 102, 143, 40},
+                                    .shadow = {122, 53, 82, 64}});
     desktop->onLaunched();
     MainLoop().run();
     mixer->close();
