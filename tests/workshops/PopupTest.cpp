@@ -116,8 +116,10 @@ TEST_F(WorkshopPopupTest, TheHemEndsOnceAndOnlyTheMachineMovesTheMachine) {
     game().wait(1.5f);
     EXPECT_FALSE(part("close").isVisible()) << "the hem is judged when the machine is let go";
     game().release();
+    game().wait(0.5f);
 
     const Vec2 end = machine.position();
+    EXPECT_EQ(end.x, HemPopup::kHemEnd) << "a machine let go past the end of the seam rests at it";
     game().drag(Game::centerOf(machine), {});
     game().wait(2);
     EXPECT_EQ(audio().count("chuxian.mp3"), 1);
@@ -147,24 +149,39 @@ protected:
         ADD_FAILURE() << "no board";
         return {};
     }
+
+    /// Takes the machine by its middle, pulls it to the point and lets go.
+    void sewTo(Vec2 point) {
+        game().press(Game::centerOf(part("fengrenji")));
+        game().moveTo(point, 20);
+        game().release();
+        game().wait(1.5f);
+    }
+
+    void expectMachineOnBoard() const {
+        ASSERT_TRUE(part("close").isVisible());
+        for (const char* name : {"fengrenji", "fengrenji2"}) {
+            const Rect box = part(name).worldBox();
+            EXPECT_TRUE(board().contains(box.at({0, 0})) && board().contains(box.at({1, 1}))) << name;
+        }
+    }
 };
 
-// A child stops a finger's width too late, after the needle has passed the star; the machine stays on the
-// board.
+// A child stops a finger's width too late, after the needle has passed the star, or pulls on to the screen's
+// edge; the machine comes to rest on the board.
 TEST_P(HemPopupTest, TheMachineStaysOnTheBoardWhenItIsPulledPastTheEnd) {
-    constexpr float kOvershoot = 80;
+    constexpr float kFingerWidth = 80;
     open<HemPopup>(GetParam());
     const Node& machine = part("fengrenji");
-    const Vec2 grip = Game::centerOf(machine);
-    game().press(grip);
-    game().moveTo(grip - Vec2{(machine.position().x - HemPopup::kHemEnd + kOvershoot) * smallScale(), 0}, 20);
-    game().release();
-    game().wait(1.5f);
-    ASSERT_TRUE(part("close").isVisible());
-    for (const char* name : {"fengrenji", "fengrenji2"}) {
-        const Rect box = part(name).worldBox();
-        EXPECT_TRUE(board().contains(box.at({0, 0})) && board().contains(box.at({1, 1}))) << name;
-    }
+    sewTo(Game::centerOf(machine) -
+          Vec2{(machine.position().x - HemPopup::kHemEnd + kFingerWidth) * smallScale(), 0});
+    expectMachineOnBoard();
+}
+
+TEST_P(HemPopupTest, TheMachineComesBackOntoTheBoardWhenItIsPulledToTheScreensEdge) {
+    open<HemPopup>(GetParam());
+    sewTo({1, Game::centerOf(part("fengrenji")).y});
+    expectMachineOnBoard();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThree, HemPopupTest,

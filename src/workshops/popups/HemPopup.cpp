@@ -53,6 +53,11 @@ void HemPopup::removeAction() {
 
 void HemPopup::addEnd() {
     isSewn_ = true;
+    // A machine pulled on past the end of the seam glides back to it, so that it rests on the board.
+    const float overshoot = kHemEnd - part("fengrenji").position().x;
+    for (const char* name : {"fengrenji", "fengrenji1", "fengrenji2"}) {
+        part(name).run(moveBy(0.3f, {overshoot, 0}, ease::sineOut));
+    }
     finishSeam("qunbai");
 }
 
