@@ -1,5 +1,6 @@
 #include "scenes/SpeechBubble.h"
 
+#include "framework/views/Marks.h"
 #include "shell/LanguageManager.h"
 #include "shell/SoundManager.h"
 
@@ -7,21 +8,19 @@ namespace boutique::bubble {
 namespace {
 
 constexpr float kSeconds = 0.3f;
-constexpr int kMoving = 254;
-constexpr int kStill = 255;
 
 }  // namespace
 
 void popIn(Node& bubble, float wait) {
     bubble.setVisible(true);
     bubble.setScale(0);
-    bubble.setOpacity(kMoving);
-    bubble.run(
-        sequence(delay(wait), scaleTo(kSeconds, 1), change([](Node& grown) { grown.setOpacity(kStill); })));
+    bubble.setOpacity(marks::kBusy);
+    bubble.run(sequence(delay(wait), scaleTo(kSeconds, 1),
+                        change([](Node& grown) { grown.setOpacity(marks::kDone); })));
 }
 
 void popOut(Node& bubble) {
-    bubble.setOpacity(kMoving);
+    bubble.setOpacity(marks::kBusy);
     bubble.run(scaleTo(kSeconds, 0));
 }
 
@@ -34,7 +33,7 @@ void playTapSound() {
 }
 
 NodeList tappable(NodeList bubbles) {
-    std::erase_if(bubbles, [](const Node& bubble) { return bubble.opacity() != kStill; });
+    std::erase_if(bubbles, [](const Node& bubble) { return bubble.opacity() != marks::kDone; });
     return bubbles;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/effects/HeadManager.h"
 #include "framework/effects/ParManager.h"
 #include "framework/painting/DrawManager.h"
+#include "framework/views/Marks.h"
 #include "shell/ButtonLayer.h"
 #include "shell/SoundManager.h"
 #include "workshops/BenchPicker.h"
@@ -14,8 +15,6 @@
 namespace boutique {
 namespace {
 
-/// The opacity of what the player has yet to reach: unseen, but found by the hit tests.
-constexpr int kWaiting = 1;
 constexpr int kBrushRadius = 30;
 constexpr float kCheckpointReach = 50;
 // From the finger, which holds a tool by its middle, in fractions of the tool's size.
@@ -35,16 +34,16 @@ void CaoZuoView::buildScene(GAME_STEP firstStep) {
 
     backdrop().child("bj1").setVisible(false);
     backdrop().child("bj3").setVisible(false);
-    onBench(recipe_.dress.cloth).setOpacity(kWaiting);
+    onBench(recipe_.dress.cloth).setOpacity(marks::kPending);
     hideLinesAndPieces(recipe_.dress);
 
     ui().child("rentai").setVisible(false);
     onMannequin("bu").setVisible(false);
     cutClothHome_ = onMannequin("bu").position();
-    onMannequin("jianhao_hou").setOpacity(kWaiting);
-    onMannequin("jianhao_qian").setOpacity(kWaiting);
+    onMannequin("jianhao_hou").setOpacity(marks::kPending);
+    onMannequin("jianhao_qian").setOpacity(marks::kPending);
     for (const char* part : recipe_.garment) {
-        onMannequin(part).setOpacity(kWaiting);
+        onMannequin(part).setOpacity(marks::kPending);
     }
     for (const char* slot : recipe_.slots) {
         onMannequin(slot).setVisible(false);
@@ -112,7 +111,7 @@ Sprite& CaoZuoView::linePicture(const CuttingLine& line) const {
 void CaoZuoView::layOutLines() {
     const int fabric = DataManager::getInstance().getBu();
     for (Node& checkpoint : onBench(cutting().checkpoints).children()) {
-        checkpoint.setOpacity(kWaiting);
+        checkpoint.setOpacity(marks::kPending);
     }
     wipeLines(cutting());
     for (const CuttingLine& line : cutting().lines) {
@@ -300,8 +299,7 @@ void CaoZuoView::liftPen() {
     }
     DrawManager::getInstance().onDrawEnd();
 
-    const auto isReached = [](const Node& checkpoint) { return checkpoint.opacity() == 255; };
-    if (!std::ranges::all_of(onBench(cutting().checkpoints).children(), isReached)) return;
+    if (!std::ranges::all_of(onBench(cutting().checkpoints).children(), marks::isDone)) return;
     for (const CuttingLine& line : cutting().lines) {
         linePicture(line).setPicture(line.drawnPicture);
     }

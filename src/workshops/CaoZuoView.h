@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/views/Marks.h"
 #include "framework/views/StepView.h"
 #include "workshops/WorkshopRecipe.h"
 
@@ -43,7 +44,9 @@ protected:
     enum class Sparkle { full, brief };
     /// Shows a decoration on the mannequin: faintly, until it has been chosen.
     void showDecoration(const MannequinPart& part, bool chosen, Sparkle sparkle = Sparkle::full);
-    [[nodiscard]] static int decorationOpacity(bool chosen) { return chosen ? 255 : 155; }
+    [[nodiscard]] static int decorationOpacity(bool chosen) {
+        return chosen ? marks::kDone : marks::kPreview;
+    }
 
     CaoZuoListView* caoZuoListView = nullptr;
 

@@ -1,6 +1,7 @@
 #include "framework/effects/HeadManager.h"
 
 #include "engine/scene/ParticleSystem.h"
+#include "framework/views/Marks.h"
 #include "shell/Layers.h"
 
 namespace boutique {
@@ -88,7 +89,7 @@ void HeadManager::addMoveHead(const Node& from, Vec2 to) {
 
 void HeadManager::addMoveHead(Vec2 from, Vec2 to) {
     const auto unpark = [](Node& hand) {
-        if (hand.opacity() != 1) return;
+        if (hand.opacity() != marks::kPending) return;
         hand.setOpacity(255);
         hand.setVisible(true);
     };

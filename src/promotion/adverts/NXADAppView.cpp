@@ -1,4 +1,5 @@
 #include "promotion/adverts/NXADAppView.h"
+#include "framework/views/Marks.h"
 
 namespace boutique {
 
@@ -15,7 +16,7 @@ void NXADAppView::addComeAction() {
 }
 
 void NXADAppView::addExitAction() {
-    setOpacity(254);
+    setOpacity(marks::kBusy);
     strip().run(moveTo(promotion::kSlideSeconds, sunkPlace()));
 }
 

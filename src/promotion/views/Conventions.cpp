@@ -1,6 +1,7 @@
 #include "promotion/views/Conventions.h"
 
 #include "framework/effects/EffectManager.h"
+#include "framework/views/Marks.h"
 #include "promotion/SDKManager.h"
 #include "promotion/client/Locales.h"
 #include "promotion/client/NXAppManager.h"
@@ -48,17 +49,17 @@ void removeSpinner(Node& parent) {
 }
 
 bool isStanding(const Node& view) {
-    return view.opacity() == 255;
+    return marks::isDone(view);
 }
 
 void slideIn(Node& view, Node& part, Vec2 from) {
-    view.setOpacity(254);
+    view.setOpacity(marks::kBusy);
     part.run(sequence(moveTo(kSlideSeconds, part.position()), call([&view] { view.setOpacity(255); })));
     part.setPosition(from);
 }
 
 void slideOut(Node& view, Node& part, Vec2 to) {
-    view.setOpacity(254);
+    view.setOpacity(marks::kBusy);
     part.run(sequence(moveTo(kSlideSeconds, to), call([&view] { view.removeFromParent(); })));
 }
 

@@ -4,12 +4,11 @@
 
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/ParManager.h"
+#include "framework/views/Marks.h"
 #include "shell/SoundManager.h"
 
 namespace boutique::spots {
 namespace {
-
-constexpr int kApplied = 255;
 
 std::string marksName(const Node& group) {
     return group.name() + "_marks";
@@ -39,11 +38,11 @@ void clearMark(const Node& spot) {
 }  // namespace
 
 bool isPending(const Node& spot) {
-    return spot.opacity() <= kPending;
+    return marks::isPending(spot);
 }
 
 bool isApplied(const Node& spot) {
-    return spot.opacity() == kApplied;
+    return marks::isDone(spot);
 }
 
 bool isWet(const Node& drop) {
@@ -79,14 +78,14 @@ void showMarks(const Node& group) {
 
 void applyCream(Node& spot) {
     clearMark(spot);
-    spot.setOpacity(kApplied);
+    spot.setOpacity(marks::kDone);
     EffectManager::getInstance().playToFlatToInit(spot, 1.3f, 1.3f);
     SoundManager::getInstance().playClickToolDouDou();
 }
 
 void lather(Node& spot) {
     clearMark(spot);
-    spot.setOpacity(kApplied);
+    spot.setOpacity(marks::kDone);
     EffectManager::getInstance().playBySmallToBig(spot, 1, 1);
     if (std::rand() % 3 == 0)
         ParManager::getInstance().addNodeParticle("t_huazhuang/particle_paopao.plist", spot);
@@ -94,7 +93,7 @@ void lather(Node& spot) {
 }
 
 void rinse(Node& spot) {
-    spot.setOpacity(kApplied - 1);
+    spot.setOpacity(marks::kBusy);
     spot.run(fadeTo(0.3f, 0));
     spot.removeAllChildren();
 }
@@ -102,16 +101,17 @@ void rinse(Node& spot) {
 void startDripping(Node& drop) {
     const Vec2 home = drop.position();
     const float seconds = 0.5f + std::rand() % 5 / 10.f;
-    drop.setOpacity(kApplied);
+    drop.setOpacity(marks::kDone);
     // It never fades so far that it would count as pending again.
-    drop.run(repeatForever(together(fadeTo(seconds, kPending + 1), moveTo(seconds, home - Vec2{0, 100})),
-                           place(home), change([](Node& fallen) { fallen.setOpacity(kApplied); })));
+    drop.run(
+        repeatForever(together(fadeTo(seconds, marks::kPending + 1), moveTo(seconds, home - Vec2{0, 100})),
+                      place(home), change([](Node& fallen) { fallen.setOpacity(marks::kDone); })));
 }
 
 void blowAway(Node& drop) {
     drop.setTag(0);
     drop.stopActions();
-    drop.setOpacity(kApplied);
+    drop.setOpacity(marks::kDone);
     drop.run(together(moveBy(0.5f, {-100, -100}), fadeTo(0.5f, 0)));
 }
 

@@ -14,9 +14,6 @@ constexpr const char* kFoam = "xifa/xifashui";
 constexpr const char* kSerum = "xifa/hufasu";
 constexpr const char* kSplashes = "xifa/shui";
 
-/// The opacity of a spot that no tool has reached: unseen, but still found by the hit tests.
-constexpr int kPending = 1;
-
 [[nodiscard]] bool isPending(const Node& spot);
 /// Put on, and not yet rinsed off.
 [[nodiscard]] bool isApplied(const Node& spot);

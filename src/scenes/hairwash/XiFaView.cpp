@@ -3,6 +3,7 @@
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/effects/ParManager.h"
+#include "framework/views/Marks.h"
 #include "scenes/hairwash/Spots.h"
 #include "scenes/hairwash/XiFaDuiHuaView.h"
 #include "scenes/hairwash/XiFaToolView.h"
@@ -33,7 +34,7 @@ void XiFaView::onRun() {
     }
     for (const char* group : {spots::kCream, spots::kFoam, spots::kSerum, spots::kSplashes}) {
         for (Node& spot : ui().child(group).children()) {
-            spot.setOpacity(spots::kPending);
+            spot.setOpacity(marks::kPending);
         }
     }
     // Dust waits for the cream and the shampoo, and frizz for the serum.

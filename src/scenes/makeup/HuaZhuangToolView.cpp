@@ -2,6 +2,7 @@
 
 #include "framework/effects/ParManager.h"
 #include "framework/painting/DrawManager.h"
+#include "framework/views/Marks.h"
 #include "scenes/makeup/Brushes.h"
 #include "scenes/makeup/HuaZhuangView.h"
 #include "shell/SoundManager.h"
@@ -102,9 +103,9 @@ void HuaZhuangToolView::paint(const Brush& brush, const Touch& touch) {
 // The copy's opacity remembers that this drag has asked for the list already.
 void HuaZhuangToolView::brushHair(const Touch& touch) {
     Sprite& hairbrush = *getDropingView();
-    if (hairbrush.opacity() != 255) return;
+    if (!marks::isDone(hairbrush)) return;
     if (!getIsClickNode(scene().ui().child("ren"), pointOnDragCopy(touch, kHairbrushTip))) return;
-    hairbrush.setOpacity(254);
+    hairbrush.setOpacity(marks::kBusy);
     scene().addList(HUAZHUANG_TOUFA);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/effects/ParManager.h"
+#include "framework/views/Marks.h"
 #include "shell/ButtonLayer.h"
 #include "shell/SoundManager.h"
 #include "shell/extras/CollectionManager.h"
@@ -16,7 +17,6 @@ constexpr size_t kSparkleCount = 2;
 constexpr const char* kEnlarged = "selectView";
 constexpr const char* kDimmer = "huiceng";
 /// The opacity that marks the enlarged card as being on its way back.
-constexpr int kReturning = 254;
 constexpr float kZoomSeconds = 0.5f;
 
 constexpr const char* kJingle = "lizilingling.mp3";
@@ -73,7 +73,7 @@ void CollectionView::onTouchEnded(const Touch&) {
     if (!isClickNode("card")) return;
     Node* enlarged = ui().find(kEnlarged);
     if (!enlarged) return enlarge(*getClickNode());
-    if (enlarged->opacity() != kReturning) putBack(*enlarged, *getClickNode());
+    if (!marks::isBusy(*enlarged)) putBack(*enlarged, *getClickNode());
 }
 
 void CollectionView::enlarge(Node& card) {
@@ -93,7 +93,7 @@ void CollectionView::enlarge(Node& card) {
 }
 
 void CollectionView::putBack(Node& enlarged, Node& card) {
-    enlarged.setOpacity(kReturning);
+    enlarged.setOpacity(marks::kBusy);
     enlarged.stopActions();
     enlarged.run(sequence(flyTo(kZoomSeconds, card.position(), card.scale()), call([this, &card] {
                               card.setVisible(true);

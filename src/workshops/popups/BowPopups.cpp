@@ -2,6 +2,7 @@
 
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/HeadManager.h"
+#include "framework/views/Marks.h"
 #include "shell/SoundManager.h"
 #include "workshops/Dragging.h"
 
@@ -93,7 +94,7 @@ void TianMeiHuDieJieView::onTouchEnded(const Touch& touch) {
 void GeTeHuDieJieView::onRun() {
     WorkshopPopup::onRun();
     for (Node& slot : part("hua").children()) {
-        slot.setOpacity(1);
+        slot.setOpacity(marks::kPending);
     }
 }
 
@@ -120,7 +121,7 @@ void GeTeHuDieJieView::pinRose(Node& slot) {
 
 void GeTeHuDieJieView::onTouchEnded(const Touch& touch) {
     if (!getDropNode()) return;
-    const auto isFilled = [](const Node& slot) { return slot.opacity() == 255; };
+    const auto isFilled = marks::isDone;
     if (std::ranges::all_of(part("hua").children(), isFilled)) close();
     onDropEnd(touch);
 }
@@ -129,7 +130,7 @@ void GeTeHuDieJieView::onTouchEnded(const Touch& touch) {
 
 void GuDianHuDieJieView::onRun() {
     WorkshopPopup::onRun();
-    part("bu").setOpacity(1);
+    part("bu").setOpacity(marks::kPending);
     setPartsVisible(ui(), {"pijin", "hudiejie", "hudiejie1"}, false);
     EffectManager::getInstance().addToolEffect(part("butiao"));
 }

@@ -1,12 +1,13 @@
 #include "workshops/popups/HemPopup.h"
 
+#include "framework/views/Marks.h"
 #include "shell/SoundManager.h"
 
 namespace boutique {
 
 void HemPopup::onRun() {
     WorkshopPopup::onRun();
-    part("qunbai").setOpacity(1);
+    part("qunbai").setOpacity(marks::kPending);
     part("close").setVisible(false);
 }
 

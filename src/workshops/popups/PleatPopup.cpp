@@ -1,13 +1,13 @@
 #include "workshops/popups/PleatPopup.h"
 
 #include "framework/effects/EffectManager.h"
+#include "framework/views/Marks.h"
 #include "workshops/Dragging.h"
 
 namespace boutique {
 namespace {
 
 /// A mark blinks up to here only, for 255 means that it is sewn.
-constexpr int kUnsewn = 254;
 // Fractions of the needle's picture.
 constexpr Vec2 kNeedleGrip{0.62f, 0.79f};
 constexpr Vec2 kNeedlePoint = Vec2{0, 1} - kNeedleGrip;  // from the finger
@@ -16,7 +16,7 @@ constexpr Vec2 kNeedlePoint = Vec2{0, 1} - kNeedleGrip;  // from the finger
 
 void PleatPopup::onRun() {
     WorkshopPopup::onRun();
-    part("zhezhou").setOpacity(1);
+    part("zhezhou").setOpacity(marks::kPending);
     part("close").setVisible(false);
     EffectManager::getInstance().addToolEffect(part("zhen"));
     hideChildren(part("xian"));
@@ -25,7 +25,7 @@ void PleatPopup::onRun() {
 
 Node* PleatPopup::currentMark() const {
     for (Node& mark : part("xian").children()) {
-        if (mark.isVisible() && mark.opacity() != 255) return &mark;
+        if (mark.isVisible() && !marks::isDone(mark)) return &mark;
     }
     return nullptr;
 }
@@ -34,8 +34,8 @@ void PleatPopup::showNextMark() {
     for (Node& mark : part("xian").children()) {
         if (mark.isVisible()) continue;
         mark.setVisible(true);
-        mark.setOpacity(kUnsewn);
-        return mark.run(repeatForever(fadeTo(0.5f, 100), fadeTo(0.5f, kUnsewn)));
+        mark.setOpacity(marks::kBusy);
+        return mark.run(repeatForever(fadeTo(0.5f, 100), fadeTo(0.5f, marks::kBusy)));
     }
 }
 
