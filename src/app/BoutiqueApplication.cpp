@@ -2,11 +2,11 @@
 
 #include "app/Preloads.h"
 #include "app/Scenes.h"
+#include "common/DataManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Report.h"
 #include "engine/platform/Window.h"
 #include "promotion/SDKManager.h"
-#include "shell/DataManager.h"
 #include "shell/GameMain.h"
 
 namespace boutique {

@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "common/DataManager.h"
 #include "framework/views/ListView.h"
 #include "framework/views/SaveFaceView.h"
-#include "shell/DataManager.h"
 
 namespace boutique {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Design.h"
+#include "common/Design.h"
 
 // A speech bubble can be tapped only at opacity 255. On its way in or out it has 254, which looks the same.
 namespace boutique::bubble {

@@ -1,7 +1,7 @@
 #include "shell/LoadingView.h"
 
+#include "common/ReaderManager.h"
 #include "engine/widgets/LoadingBar.h"
-#include "shell/ReaderManager.h"
 
 namespace boutique {
 namespace {

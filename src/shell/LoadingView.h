@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "common/Design.h"
 #include "engine/scene/GridNode.h"
-#include "shell/Design.h"
 
 namespace boutique {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Design.h"
+#include "common/Design.h"
 
 namespace boutique {
 

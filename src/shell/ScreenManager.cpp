@@ -1,5 +1,6 @@
 #include "shell/ScreenManager.h"
 
+#include "common/DataManager.h"
 #include "engine/files/SceneFile.h"
 #include "engine/platform/Memory.h"
 #include "framework/effects/HeadManager.h"
@@ -13,7 +14,6 @@
 #include "promotion/games/NXAppHomeView.h"
 #include "promotion/review/PingLunManager.h"
 #include "shell/ButtonLayer.h"
-#include "shell/DataManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/Layers.h"
 #include "shell/LoadingView.h"
@@ -153,19 +153,19 @@ void ScreenManager::passNextToView() {
 }
 
 float ScreenManager::getScreenBigScale(Size design) {
-    return std::max(getScreenFullScaleX(design.width), getScreenFullScaleY(design.height));
+    return bigScale(design);
 }
 
 float ScreenManager::getScreenSmallScale(Size design) {
-    return std::min(getScreenFullScaleX(design.width), getScreenFullScaleY(design.height));
+    return smallScale(design);
 }
 
 float ScreenManager::getScreenFullScaleX(float width) {
-    return windowSize().width / width;
+    return fullScaleX(width);
 }
 
 float ScreenManager::getScreenFullScaleY(float height) {
-    return windowSize().height / height;
+    return fullScaleY(height);
 }
 
 float ScreenManager::getScreenNodeScaleX(const Node& node) {

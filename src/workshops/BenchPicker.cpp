@@ -1,9 +1,9 @@
 #include "workshops/BenchPicker.h"
 
+#include "common/DataManager.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/effects/ParManager.h"
 #include "framework/views/StepView.h"
-#include "shell/DataManager.h"
 #include "shell/ScreenManager.h"
 #include "workshops/Dragging.h"
 

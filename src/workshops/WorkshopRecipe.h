@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "common/DataManager.h"
 #include "framework/views/BaseView.h"
 #include "framework/views/GameStep.h"
-#include "shell/DataManager.h"
 #include "workshops/CaoZuoListView.h"
 
 // What one workshop has of its own. Numbered families of pictures are given by their prefix.

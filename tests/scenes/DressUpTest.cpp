@@ -1,5 +1,5 @@
+#include "common/DataManager.h"
 #include "scenes/dressup/ZhuangBanView.h"
-#include "shell/DataManager.h"
 #include "support/GameTest.h"
 #include "support/robot/Lists.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Design.h"
 #include "engine/scene/ParticleSystem.h"
-#include "shell/Design.h"
 
 namespace boutique {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "shell/Design.h"
+#include "common/Design.h"
 
 // Painting counts rows upwards: (x, y) is column x of row `height - y` from the top, so y runs from 1 to the
 // height.

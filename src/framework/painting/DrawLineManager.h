@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Design.h"
 #include "engine/scene/LineNode.h"
-#include "shell/Design.h"
 
 namespace boutique {
 

@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "shell/Design.h"
+#include "common/Design.h"
 
 namespace boutique {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "shell/ReaderManager.h"
+#include "common/ReaderManager.h"
 
 namespace boutique {
 

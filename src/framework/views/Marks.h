@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Design.h"
+#include "common/Design.h"
 
 // Opacity carries a node's state: a step lays a node out at one of these marks, and a touch or an action
 // raises it. The marks that are not 255 look alike to the eye, or not at all, so only the code tells them.

@@ -1,7 +1,7 @@
 #include "framework/views/SaveFaceView.h"
 
+#include "common/DataManager.h"
 #include "framework/effects/ParManager.h"
-#include "shell/DataManager.h"
 #include "shell/ScreenManager.h"
 
 namespace boutique {

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
+#include "common/Design.h"
 #include "engine/graphics/Texture.h"
 #include "engine/net/Http.h"
-#include "shell/Design.h"
 
 /// How the game talks to its maker's promotion server.
 namespace boutique::promotion {

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "common/DataManager.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/effects/ParManager.h"
 #include "scenes/SpeechBubble.h"
 #include "shell/ButtonLayer.h"
-#include "shell/DataManager.h"
 #include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"
 

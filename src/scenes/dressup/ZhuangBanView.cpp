@@ -1,6 +1,6 @@
 #include "scenes/dressup/ZhuangBanView.h"
 
-#include "shell/DataManager.h"
+#include "common/DataManager.h"
 
 namespace boutique {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Design.h"
+#include "common/Design.h"
 
 // The blobs and drops on the customer's hair. A spot's opacity tells how far it has come.
 namespace boutique::spots {

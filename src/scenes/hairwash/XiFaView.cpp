@@ -1,5 +1,6 @@
 #include "scenes/hairwash/XiFaView.h"
 
+#include "common/DataManager.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/effects/ParManager.h"
@@ -7,7 +8,6 @@
 #include "scenes/hairwash/Spots.h"
 #include "scenes/hairwash/XiFaDuiHuaView.h"
 #include "scenes/hairwash/XiFaToolView.h"
-#include "shell/DataManager.h"
 #include "shell/SoundManager.h"
 
 namespace boutique {

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "common/DataManager.h"
 #include "promotion/games/NXAppDiTuView.h"
 #include "promotion/review/PingLunManager.h"
 #include "promotion/review/PingLunView.h"
 #include "scenes/SpeechBubble.h"
 #include "scenes/hall/DaTingXuanZeView.h"
-#include "shell/DataManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/Layers.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/hall/DaTingXuanZeView.h"
 
+#include "common/DataManager.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/ParManager.h"
-#include "shell/DataManager.h"
 #include "shell/LanguageManager.h"
 #include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "common/DataManager.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/ParManager.h"
-#include "shell/DataManager.h"
 #include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"
 

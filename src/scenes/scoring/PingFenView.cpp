@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "common/DataManager.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/ParManager.h"
 #include "scenes/scoring/PingFenEndView.h"
 #include "shell/ButtonLayer.h"
-#include "shell/DataManager.h"
 #include "shell/Layers.h"
 #include "shell/SoundManager.h"
 

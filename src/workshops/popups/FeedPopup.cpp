@@ -1,6 +1,6 @@
 #include "workshops/popups/FeedPopup.h"
 
-#include "shell/DataManager.h"
+#include "common/DataManager.h"
 #include "shell/SoundManager.h"
 
 namespace boutique {

@@ -4,8 +4,8 @@
 #include <random>
 #include <set>
 
+#include "common/DataManager.h"
 #include "framework/views/GameStep.h"
-#include "shell/DataManager.h"
 #include "support/Game.h"
 
 namespace boutique {

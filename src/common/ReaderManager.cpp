@@ -1,7 +1,6 @@
-#include "shell/ReaderManager.h"
+#include "common/ReaderManager.h"
 
 #include "engine/files/SceneFile.h"
-#include "shell/ScreenManager.h"
 
 namespace boutique {
 
@@ -25,11 +24,11 @@ Action ReaderManager::getActionFromStudio(const std::string& path, bool loop) {
 }
 
 void ReaderManager::applyScale(Node& node, SCALETYPE scale, Size design) {
-    const float across = ScreenManager::getScreenFullScaleX(design.width);
-    const float down = ScreenManager::getScreenFullScaleY(design.height);
+    const float across = fullScaleX(design.width);
+    const float down = fullScaleY(design.height);
     switch (scale) {
-    case SCALE_BIG: return node.setScale(ScreenManager::getScreenBigScale(design));
-    case SCALE_SMALL: return node.setScale(ScreenManager::getScreenSmallScale(design));
+    case SCALE_BIG: return node.setScale(bigScale(design));
+    case SCALE_SMALL: return node.setScale(smallScale(design));
     case SCALE_FULL: return node.setScale({across, down});
     case SCALE_FULL_X: return node.setScale(across);
     case SCALE_FULL_Y: return node.setScale(down);

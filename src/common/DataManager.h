@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/Design.h"
 #include "engine/scene/RenderTexture.h"
-#include "shell/Design.h"
 
 namespace boutique {
 

@@ -13,6 +13,12 @@ constexpr Size kShortDesignSize{680, 1024};
 
 /// Window units a design unit, when the design is fitted into the window.
 [[nodiscard]] float smallScale();
+/// The scales at which `design` fits into the window (the smaller of the two full scales), covers it (the
+/// larger), or fills its width or its height.
+[[nodiscard]] float smallScale(Size design);
+[[nodiscard]] float bigScale(Size design);
+[[nodiscard]] float fullScaleX(float width);
+[[nodiscard]] float fullScaleY(float height);
 [[nodiscard]] Size windowSize();
 /// The band at the window's top edge that a notch hides, in whole units.
 [[nodiscard]] float topInset();

@@ -1,11 +1,25 @@
-#include "shell/Design.h"
-
-#include "shell/ScreenManager.h"
+#include "common/Design.h"
 
 namespace boutique {
 
 float smallScale() {
-    return ScreenManager::getScreenSmallScale(kDesignSize);
+    return smallScale(kDesignSize);
+}
+
+float smallScale(Size design) {
+    return std::min(fullScaleX(design.width), fullScaleY(design.height));
+}
+
+float bigScale(Size design) {
+    return std::max(fullScaleX(design.width), fullScaleY(design.height));
+}
+
+float fullScaleX(float width) {
+    return windowSize().width / width;
+}
+
+float fullScaleY(float height) {
+    return windowSize().height / height;
 }
 
 Size windowSize() {
@@ -32,7 +46,7 @@ std::shared_ptr<Sprite> stretchedOverWindow(const std::string& picture) {
 std::shared_ptr<Sprite> coveringWindow(const std::string& picture, Size design) {
     auto sprite = create<Sprite>(picture);
     sprite->setPosition(windowSize().center());
-    sprite->setScale(ScreenManager::getScreenBigScale(design));
+    sprite->setScale(bigScale(design));
     return sprite;
 }
 
