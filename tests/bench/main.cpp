@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/FinishFrame.h"
+#include "bench/Idle.h"
 #include "bench/Process.h"
 #include "bench/VisitMeter.h"
 #include "engine/audio/MixerAudio.h"
@@ -51,6 +52,12 @@ void measureBaking() {
     };
     printRow("baking everything", "s", bake(), {}, 60);
     printRow("baking when nothing has changed", "s", bake(), {}, 1);
+}
+
+void measureIdle() {
+    constexpr double kPercent = 100;
+    printRow("CPU while the title stands, in a window under Xvfb", "%", kPercent * idleShare(GAME),
+             kPercent * idleShare(THREE_LAYERS), 30);
 }
 
 void playVisit(Robot& robot, int number) {
@@ -114,7 +121,7 @@ void measureVisits(double emptyWindowMiB, bool timed, bool overManyVisits) {
 }  // namespace
 
 int main(int count, char** words) try {
-    // The figures may be narrowed to some of "launch", "baking", "frames" and "memory".
+    // The figures may be narrowed to some of "launch", "idle", "baking", "frames" and "memory".
     const std::vector<std::string_view> asked(words + 1, words + count);
     const auto wants = [&](std::string_view part) {
         return asked.empty() || std::ranges::find(asked, part) != asked.end();
@@ -126,6 +133,7 @@ int main(int count, char** words) try {
         printRow("launch to first frame", "ms", launchCost(GAME).milliseconds, emptyWindow.milliseconds,
                  1.25 * emptyWindow.milliseconds);
     }
+    if (wants("idle")) measureIdle();
     if (wants("baking")) measureBaking();
     if (wants("frames") || wants("memory"))
         measureVisits(emptyWindow.peakMiB, wants("frames"), wants("memory"));
