@@ -113,6 +113,23 @@ struct Silhouette {
     double edgeRed = 0;
 };
 
+TEST_F(VisitTest, EveryFrameShowsWhatDrawingTheWholeWindowWould) {
+    int frames = 0;
+    int compared = 0;
+    game().onFrame = [&] {
+        // The other frames are drawn too, only where they changed, and so carry any fault on.
+        if (++frames % 10 != 0) return Window::current()->drawStage();
+        const Image partly = Game::snapshot();
+        Window::current()->repaint();
+        const Image whole = Game::snapshot();
+        ASSERT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels())) << "frame " << frames;
+        ++compared;
+    };
+    robot().plan.style = FENGGE_TIANMEI;
+    robot().playTo(STEP_TIANMEI_JIANDAO_DRAG);
+    EXPECT_GT(compared, 100);
+}
+
 class SavedFaceTest : public GameTest, public testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(SavedFaceTest, LiesExactlyOnTheFullLengthHead) {

@@ -9,6 +9,9 @@ namespace {
 
 /// Below this scale bilinear filtering skips pixels, and thin lines break up.
 constexpr float kSmallestSmoothScale = 0.45f;
+/// Each box that is drawn anew costs a call for every picture under it, so a few larger ones do better.
+constexpr std::size_t kMostRedrawnBoxes = 6;
+constexpr Color kWindowBlack{0, 0, 0, 255};
 
 SDL_BlendMode blendMode(Blend blend) {
     const bool adds = blend == Blend::additive;
@@ -39,18 +42,67 @@ void Mesh::addBox(const Transform& toWorld, const Rect& box, Color color, const 
 }
 
 void Renderer::drawFrame(Size world, const Transform& toPixels, const std::function<void()>& paint) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(handle_, &width, &height);
+    drawing_->begin(width, height);
     view_ = {toPixels, std::nullopt};
-    clear({0, 0, 0, 255});
+    logging_ = true;
     drawClipped({{}, world}, paint);
+    logging_ = false;
+
+    std::vector<PixelBox> changed = {drawing_->window()};
+    if (knowsPicture_) changed = drawing_->changesSince(*shown_, kMostRedrawnBoxes);
+    if (!keepsPicture_ && !changed.empty()) changed = {drawing_->window()};
+    drewWhole_ = changed.size() == 1 && changed.front() == drawing_->window();
+    redraw(changed);
+    drawing_->release();
+    std::swap(drawing_, shown_);
+    knowsPicture_ = true;
+}
+
+void Renderer::redraw(const std::vector<PixelBox>& boxes) {
+    const auto toSdl = [](const PixelBox& box) {
+        return SDL_Rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    };
+    for (const PixelBox& box : boxes) {
+        const bool isWhole = box == drawing_->window();
+        const SDL_Rect area = toSdl(box);
+        SDL_RenderSetClipRect(handle_, isWhole ? nullptr : &area);
+        SDL_SetRenderDrawColor(handle_, kWindowBlack.r, kWindowBlack.g, kWindowBlack.b, kWindowBlack.a);
+        SDL_SetRenderDrawBlendMode(handle_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(handle_, nullptr);
+        for (const FrameLog::Call& call : drawing_->calls()) {
+            if (!call.bounds.meets(box)) continue;
+            const std::optional<PixelBox> clip =
+                isWhole ? call.clip : call.clip.value_or(box).intersection(box);
+            if (clip && clip->empty()) continue;
+            const SDL_Rect clipArea = clip ? toSdl(*clip) : SDL_Rect{};
+            SDL_RenderSetClipRect(handle_, clip ? &clipArea : nullptr);
+            const auto mode = static_cast<SDL_BlendMode>(call.blendMode);
+            if (call.handle) {
+                SDL_SetTextureBlendMode(call.handle, mode);
+            } else {
+                SDL_SetRenderDrawBlendMode(handle_, mode);
+            }
+            SDL_RenderGeometry(handle_, call.handle, drawing_->vertices(call),
+                               static_cast<int>(call.vertexCount), nullptr, 0);
+        }
+        unshown_ = unshown_ ? unshown_->united(box) : box;
+    }
+    SDL_RenderSetClipRect(handle_, nullptr);
 }
 
 void Renderer::drawInto(Texture& target, const std::function<void()>& paint) {
     SDL_Texture* const outerTarget = SDL_GetRenderTarget(handle_);
     const View outerView = std::exchange(view_, {{{1, 0}, {0, -1}, {0, target.size().height}}, std::nullopt});
+    const bool wasLogging = std::exchange(logging_, false);
     target.halved_.reset();
     SDL_SetRenderTarget(handle_, target.handle_);
     paint();
     SDL_SetRenderTarget(handle_, outerTarget);
+    target.stamp_ = Texture::newStamp();
+    logging_ = wasLogging;
     view_ = outerView;
     applyClip();
 }
@@ -66,17 +118,21 @@ void Renderer::drawClipped(const Rect& box, const std::function<void()>& paint) 
     applyClip();
 }
 
-void Renderer::applyClip() {
-    if (!view_.clip) {
-        SDL_RenderSetClipRect(handle_, nullptr);
-        return;
-    }
+std::optional<PixelBox> Renderer::pixelClip() const {
+    if (!view_.clip) return std::nullopt;
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const Rect& clip = *view_.clip;
-    const int x = whole(clip.left());
-    const int y = whole(clip.bottom());
-    const SDL_Rect pixels{x, y, whole(clip.right()) - x, whole(clip.top()) - y};
-    SDL_RenderSetClipRect(handle_, &pixels);
+    return PixelBox{whole(clip.left()), whole(clip.bottom()), whole(clip.right()), whole(clip.top())};
+}
+
+void Renderer::applyClip() {
+    // A logged frame sets its clips as it is drawn.
+    if (logging_) return;
+    const std::optional<PixelBox> clip = pixelClip();
+    const SDL_Rect pixels =
+        clip ? SDL_Rect{clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top}
+             : SDL_Rect{};
+    SDL_RenderSetClipRect(handle_, clip ? &pixels : nullptr);
 }
 
 bool Renderer::shows(const Transform& toWorld, const Rect& box) const {
@@ -146,6 +202,7 @@ void Renderer::submit(const Mesh& mesh, const Texture* texture, int mode) {
                             {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(1 - vertex.uv.y, 0.f, 1.f)}});
     }
     if (vertices.empty()) return;
+    if (logging_) return drawing_->add(texture, mode, pixelClip(), vertices);
     if (texture) {
         SDL_SetTextureBlendMode(texture->handle_, static_cast<SDL_BlendMode>(mode));
     } else {

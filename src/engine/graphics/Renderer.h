@@ -3,8 +3,10 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "engine/graphics/FrameLog.h"
 #include "engine/graphics/Texture.h"
 
 struct SDL_Renderer;
@@ -39,8 +41,18 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer* handle) : handle_(handle) {}
 
-    /// Blackens the window, and draws a world of the given size through `toPixels`.
+    /// Blackens the window, and draws a world of the given size through `toPixels`. Only where the picture
+    /// differs from the last frame's is drawn anew: all of it, unless the window keeps its picture.
     void drawFrame(Size world, const Transform& toPixels, const std::function<void()>& paint);
+    /// True when what is drawn on the window stays there after it is shown.
+    void setKeepsPicture(bool keeps) { keepsPicture_ = keeps; }
+    [[nodiscard]] bool keepsPicture() const { return keepsPicture_; }
+    /// Has the next frame drawn whole, as when the window has lost its picture.
+    void forgetPicture() { knowsPicture_ = false; }
+    /// Whether the last frame was drawn all over the window; otherwise it drew only inside the world.
+    [[nodiscard]] bool drewWhole() const { return drewWhole_; }
+    /// Where frames have drawn since this was last asked; nothing when they have drawn nothing.
+    [[nodiscard]] std::optional<PixelBox> takeUnshown() { return std::exchange(unshown_, std::nullopt); }
     /// Sends what `paint` draws into the texture, a pixel a unit.
     void drawInto(Texture& target, const std::function<void()>& paint);
     /// Lets `paint` draw only inside a box of the world.
@@ -68,13 +80,24 @@ private:
         std::optional<Rect> clip;  ///< in pixels
     };
 
+    [[nodiscard]] std::optional<PixelBox> pixelClip() const;
     void applyClip();
     void submit(const Mesh& mesh, const Texture* texture, int blendMode);
+    /// Draws the logged frame inside each box.
+    void redraw(const std::vector<PixelBox>& boxes);
     const Texture& halved(const Texture& texture);
 
     SDL_Renderer* handle_;
     View view_;
     Mesh scratch_;
+    /// While a frame is drawn on the window, its calls are logged and drawn at its end.
+    bool logging_ = false;
+    std::unique_ptr<FrameLog> drawing_ = std::make_unique<FrameLog>();
+    std::unique_ptr<FrameLog> shown_ = std::make_unique<FrameLog>();
+    bool knowsPicture_ = false;
+    bool drewWhole_ = false;
+    bool keepsPicture_ = false;
+    std::optional<PixelBox> unshown_;
 };
 
 /// The open window's renderer.

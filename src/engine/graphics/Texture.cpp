@@ -50,6 +50,11 @@ std::optional<Bounds> premultiply(Image& image, bool& opaque) {
 
 }  // namespace
 
+std::uint64_t Texture::newStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 TexturePtr Texture::allocate(int access, int width, int height) {
     SDL_Texture* handle =
         SDL_CreateTexture(renderer().handle(), SDL_PIXELFORMAT_RGBA32, access, width, height);

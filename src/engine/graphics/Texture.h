@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,7 @@ struct SDL_Texture;
 namespace engine {
 
 /// A picture that the renderer can draw, held with premultiplied alpha.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     /// How much of its picture a texture holds. A mesh addresses the whole of it, but a picture drawn as a
     /// box can leave out its transparent margins, which are often half of a figure's picture.
@@ -36,14 +37,19 @@ public:
 
 private:
     friend class Renderer;
+    friend class FrameLog;
 
-    Texture(SDL_Texture* handle, Size size) : handle_(handle), size_(size) {}
+    Texture(SDL_Texture* handle, Size size) : handle_(handle), size_(size), stamp_(newStamp()) {}
+    /// A number that no texture has had, for contents that are new.
+    static std::uint64_t newStamp();
     static std::shared_ptr<Texture> allocate(int access, int width, int height);
 
     SDL_Texture* handle_;
     Size size_;
     /// The part of the picture that the handle holds, in fractions of it from the bottom-left corner.
     Rect held_{{}, {1, 1}};
+    /// Changes whenever what the texture holds does.
+    std::uint64_t stamp_;
     bool opaque_ = false;
     /// A half-size copy, made when the texture is first shown that small.
     mutable std::shared_ptr<Texture> halved_;

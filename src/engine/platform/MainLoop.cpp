@@ -99,11 +99,14 @@ void MainLoop::handle(const SDL_Event& event) {
             stage().input().releaseKey(kBackKey);
         }
         return;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: return Window::current()->repaint();
     case SDL_APP_WILLENTERBACKGROUND: return setInBackground(true);
     case SDL_APP_DIDENTERFOREGROUND: return setInBackground(false);
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage().input().cancelAll();
+        case SDL_WINDOWEVENT_EXPOSED: return Window::current()->repaint();
         case SDL_WINDOWEVENT_HIDDEN:
         case SDL_WINDOWEVENT_MINIMIZED: return setInBackground(true);
         case SDL_WINDOWEVENT_SHOWN:

@@ -77,10 +77,16 @@ bool Window::open(const WindowOptions& options) {
                                                     (options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) return fail(SDL_GetError());
 
-    theWindow = new Window(handle, renderer);
+    theWindow = new Window(handle, renderer, options.offscreen);
     if (!options.icon.empty()) theWindow->setIcon(options.icon);
     stage().setSize(options.stageSize, options.topInset);
     return true;
+}
+
+Window::Window(SDL_Window* handle, SDL_Renderer* renderer, bool isOffscreen)
+    : handle_(handle), renderer_(renderer), front_(isOffscreen ? nullptr : FrontBuffer::of(handle)) {
+    // Offscreen, the renderer draws into a buffer that showing leaves alone.
+    renderer_.setKeepsPicture(isOffscreen || front_);
 }
 
 Window* Window::current() {
@@ -103,15 +109,28 @@ void Window::setIcon(const std::string& path) {
 void Window::drawStage() {
     const Transform toPixels = stageToPixels();
     renderer_.drawFrame(stage().size(), toPixels, [this] { stage().scene().render(renderer_, {}); });
-    if (surround_)
+    // A frame that is drawn only where it changed stays inside the stage, and leaves the wall as it was.
+    if (surround_ && renderer_.drewWhole())
         surround_->draw(renderer_, {{}, pixelSize()}, toPixels(Rect{{}, stage().size()}), toPixels.xAxis.x);
 }
 
 void Window::present() {
+    const std::optional<PixelBox> drawn = renderer_.takeUnshown();
+    if (!drawn) return;
+    if (front_ && pixelSize() == shownSize_) {
+        SDL_RenderFlush(renderer_.handle());
+        return front_->show(*drawn);
+    }
+    // Until the window system has caught up with a new size, its buffer may be smaller than the window:
+    // the frame is shown whole, and the next one drawn whole.
+    shownSize_ = pixelSize();
+    if (front_) repaint();
     SDL_RenderPresent(renderer_.handle());
 }
 
 Image Window::snapshot() {
+    // A window that does not keep its picture may hold anything where the last frame drew nothing.
+    if (!renderer_.keepsPicture()) repaint();
     drawStage();
     return renderer_.readWindow();
 }

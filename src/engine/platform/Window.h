@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/FrontBuffer.h"
 #include "engine/platform/Surround.h"
 
 struct SDL_Window;
@@ -31,9 +33,11 @@ public:
     /// Null until one is open.
     [[nodiscard]] static Window* current();
 
-    /// Draws the stage; `present()` shows it.
+    /// Draws the stage; `present()` shows it. A frame that has not changed is neither drawn nor shown.
     void drawStage();
     void present();
+    /// Has the next frame drawn and shown whole, as after the window system lost its picture.
+    void repaint() { renderer_.forgetPicture(); }
     /// Draws the stage and returns the window's pixels.
     [[nodiscard]] Image snapshot();
 
@@ -51,7 +55,7 @@ public:
     [[nodiscard]] Renderer& renderer() { return renderer_; }
 
 private:
-    Window(SDL_Window* handle, SDL_Renderer* renderer) : handle_(handle), renderer_(renderer) {}
+    Window(SDL_Window* handle, SDL_Renderer* renderer, bool isOffscreen);
 
     [[nodiscard]] Size pixelSize() const;
     [[nodiscard]] Transform stageToPixels() const;
@@ -60,6 +64,10 @@ private:
     SDL_Window* handle_;
     Renderer renderer_;
     std::optional<Surround> surround_;
+    /// Null where the whole window is shown each time.
+    std::unique_ptr<FrontBuffer> front_;
+    /// In pixels, at the last present.
+    Size shownSize_;
 };
 
 }  // namespace engine
