@@ -96,5 +96,34 @@ TEST_F(PaintingTest, TheSpriteShowsThePaintingAtMostEveryThirdStepAndOnlyAfterAC
     EXPECT_THAT(base().pixels(), testing::Each(Color{0, 0, 0, 255}));
 }
 
+TEST_F(PaintingTest, ABrushThatHasNotBeenUsedForAWhileIsReadAgainFromItsFile) {
+    const std::string first = "clear.png";
+    painter.getDrawImageIcon(first) = Image(100, 100, kBrush);
+    painter.drawImage(canvas, {20, 20}, kBasePath, first, DRAWTYPE_COPY, 3, false);
+    EXPECT_EQ(at(20, 20), kBrush);
+    for (const char* other :
+         {"head_click1.png", "head_click2.png", "head_move.png", "head_xuanzhuan.png", "list_confirm.png",
+          "list_yes_1.png", "mainbtn_common.png", "mainbtn_home.png"}) {
+        painter.drawImage(canvas, {80, 80}, kBasePath, other, DRAWTYPE_COPY, 3, false);
+    }
+
+    painter.drawImage(canvas, {50, 50}, kBasePath, first, DRAWTYPE_COPY, 3, false);
+    EXPECT_EQ(at(50, 50), Image::load(first).at(50, 50));
+    EXPECT_EQ(at(20, 20), kBrush) << "what was painted stays";
+}
+
+TEST_F(PaintingTest, ACleanedPictureIsReadAgainWhenItIsNextPaintedOn) {
+    const std::string file = "clear.png";
+    const Color clean = Image::load(file).at(50, 50);
+    painter.getInitImageIcon(file) = Image(100, 100, kBase);
+    painter.drawImage(canvas, {50, 50}, file, kBrushPath, DRAWTYPE_COPY, 10, false);
+    painter.clearDrawImage(file);
+
+    painter.drawImage(canvas, {20, 20}, file, kBrushPath, DRAWTYPE_COPY, 3, false);
+    const Image& base = painter.getInitImageIcon(file);
+    EXPECT_EQ(base.at(20, 80), kBrush);
+    EXPECT_EQ(base.at(50, 50), clean);
+}
+
 }  // namespace
 }  // namespace boutique

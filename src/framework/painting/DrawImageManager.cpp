@@ -1,12 +1,29 @@
 #include "framework/painting/DrawImageManager.h"
 
 namespace boutique {
+namespace {
 
-Image& DrawImageManager::lookUp(std::deque<DrawImageIcon>& cache, const std::string& path) {
+/// The make-up's five brushes with a colour each, and a workshop's lines, fit. Every colour that a player
+/// tries would otherwise stay in memory, although it is read again from its file in a moment.
+constexpr std::size_t kKeptBrushes = 8;
+
+}  // namespace
+
+Image& DrawImageManager::lookUp(std::list<DrawImageIcon>& cache, const std::string& path) {
     const auto known = std::ranges::find(cache, path, &DrawImageIcon::path);
     if (known != cache.end()) return known->image;
     cache.push_back({path, Image::load(path)});
     return cache.back().image;
+}
+
+Image& DrawImageManager::getDrawImageIcon(const std::string& path) {
+    Image& brush = lookUp(drawImageCache, path);
+    // The oldest go first; the one just asked for is never among them.
+    while (drawImageCache.size() > kKeptBrushes) {
+        if (&drawImageCache.front().image == drawImage_) drawImage_ = nullptr;
+        drawImageCache.pop_front();
+    }
+    return brush;
 }
 
 template <class Paint>

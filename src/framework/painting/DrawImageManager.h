@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 
 #include "common/Design.h"
 
@@ -35,10 +35,10 @@ struct DrawImageIcon {
 /// The pictures of the reveal painting, and the settings of the current step.
 class DrawImageManager {
 public:
-    /// The copy of a base picture that is painted on; loaded at first use and then kept.
+    /// The copy of a base picture that is painted on; loaded at first use and then kept until it is cleaned.
     Image& getInitImageIcon(const std::string& path) { return lookUp(initImageCache, path); }
-    /// A brush picture; loaded at first use and never changed.
-    Image& getDrawImageIcon(const std::string& path) { return lookUp(drawImageCache, path); }
+    /// A brush picture; loaded at first use and never changed. Only the latest few are kept.
+    Image& getDrawImageIcon(const std::string& path);
 
     [[nodiscard]] Image* getInitImage() const { return initImage_; }
     void setInitImage(Image* base) { initImage_ = base; }
@@ -64,13 +64,14 @@ protected:
     void mixPixel(int x, int y, float baseShare, float brushShare);
 
     std::vector<DrawRect> drawRects;
-    std::deque<DrawImageIcon> initImageCache;
-    std::deque<DrawImageIcon> drawImageCache;
+    // In lists, so that a picture stays where it is while others come and go.
+    std::list<DrawImageIcon> initImageCache;
+    std::list<DrawImageIcon> drawImageCache;
     /// Whether the last pass wrote a pixel.
     bool isChanged = false;
 
 private:
-    static Image& lookUp(std::deque<DrawImageIcon>& cache, const std::string& path);
+    static Image& lookUp(std::list<DrawImageIcon>& cache, const std::string& path);
 
     Image* initImage_ = nullptr;
     const Image* drawImage_ = nullptr;

@@ -34,6 +34,15 @@ void DrawManager::drawImage(Sprite* sprite, Vec2 point, const std::string& baseP
     if (refreshes) sprite->setTexture(Texture::from(*getInitImage()));
 }
 
+void DrawManager::clearDrawImage(const std::string& path) {
+    // The clean picture is read again when it is next painted on; until then it takes no memory.
+    std::erase_if(initImageCache, [&](DrawImageIcon& base) {
+        if (base.path != path) return false;
+        if (&base.image == getInitImage()) setInitImage(nullptr);
+        return true;
+    });
+}
+
 void DrawManager::drawImageAll(const std::string& path, const std::string& otherPath) {
     for (DrawImageIcon& base : initImageCache) {
         if (base.path == path) base.image = Image::load(otherPath);

@@ -16,7 +16,7 @@ public:
     void onDrawEnd() {}
 
     /// Undoes all painting on a base picture. Sprites keep what they show.
-    void clearDrawImage(const std::string& path) { drawImageAll(path, path); }
+    void clearDrawImage(const std::string& path);
     /// Replaces a base picture's pixels by those of another file.
     void drawImageAll(const std::string& path, const std::string& otherPath);
 
