@@ -8,6 +8,7 @@
 
 #include "bench/FinishFrame.h"
 #include "bench/Idle.h"
+#include "bench/MoreGamesMeter.h"
 #include "bench/Process.h"
 #include "bench/VisitMeter.h"
 #include "engine/audio/MixerAudio.h"
@@ -80,13 +81,8 @@ void printFrames(const VisitMeter& meter, double threeLayers) {
 
 /// With `timed` false, frames are drawn but not measured; with `overManyVisits` false, the memory of later
 /// visits is not.
-void measureVisits(double emptyWindowMiB, bool timed, bool overManyVisits) {
-    setenv("SDL_AUDIODRIVER", "dummy", true);
-    const auto mixer = std::make_shared<MixerAudio>();
-    Game game({.audio = mixer});
+void measureVisits(Game& game, double threeLayers, double emptyWindowMiB, bool timed, bool overManyVisits) {
     Robot robot(game);
-    const double threeLayers = measureThreeLayers().percentile(50);
-
     int visit = 0;
     {
         VisitMeter meter(game);
@@ -95,9 +91,10 @@ void measureVisits(double emptyWindowMiB, bool timed, bool overManyVisits) {
             playVisit(robot, ++visit);
         }
         if (timed) printFrames(meter, threeLayers);
+        game.onFrame = nullptr;
     }
     printRow("peak memory in a visit", "MiB", peakResidentMiB(), emptyWindowMiB, emptyWindowMiB + 50);
-    if (!overManyVisits) return mixer->close();
+    if (!overManyVisits) return;
 
     // From here on only memory counts, so a frame a second will do.
     game.onFrame = [frames = 0]() mutable {
@@ -115,13 +112,18 @@ void measureVisits(double emptyWindowMiB, bool timed, bool overManyVisits) {
     printRow("memory after visit 30, against visit 3", "MiB", residentMiB(), earlyMiB, 1.02 * earlyMiB);
     printRow("live nodes after visit 30, against visit 3", "nodes", Node::liveCount(), earlyNodes,
              1.02 * earlyNodes);
-    mixer->close();
+}
+
+/// Within one frame, however many games a server lists.
+void measureMoreGames(Game& game, double threeLayers) {
+    printRow("longest frame of opening the more-games page, 1000 games", "ms",
+             measureMoreGamesPage(game, 15).percentile(50), threeLayers, 16.7);
 }
 
 }  // namespace
 
 int main(int count, char** words) try {
-    // The figures may be narrowed to some of "launch", "idle", "baking", "frames" and "memory".
+    // The figures may be narrowed to some of "launch", "idle", "baking", "frames", "memory" and "pages".
     const std::vector<std::string_view> asked(words + 1, words + count);
     const auto wants = [&](std::string_view part) {
         return asked.empty() || std::ranges::find(asked, part) != asked.end();
@@ -135,8 +137,16 @@ int main(int count, char** words) try {
     }
     if (wants("idle")) measureIdle();
     if (wants("baking")) measureBaking();
-    if (wants("frames") || wants("memory"))
-        measureVisits(emptyWindow.peakMiB, wants("frames"), wants("memory"));
+    if (wants("frames") || wants("memory") || wants("pages")) {
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+        const auto mixer = std::make_shared<MixerAudio>();
+        Game game({.audio = mixer});
+        const double threeLayers = measureThreeLayers().percentile(50);
+        if (wants("frames") || wants("memory"))
+            measureVisits(game, threeLayers, emptyWindow.peakMiB, wants("frames"), wants("memory"));
+        if (wants("pages")) measureMoreGames(game, threeLayers);
+        mixer->close();
+    }
     return 0;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "%s\n", failure.what());
