@@ -191,7 +191,92 @@ TEST_P(MoreGamesPage, AListThatIsLateAndShortHangsFromTheTop) {
     EXPECT_NEAR(page.ui().worldBox().top(), stage().safeArea().top(), 1);
 }
 
+TEST_P(MoreGamesPage, AThousandGamesAreBuiltAsTheyComeNearAndHiddenWhenFarAway) {
+    constexpr int kRows = 250;
+    server.listGames(4 * kRows);
+    connect(kWindows[GetParam()]);
+    NXAppView& page = openPage();
+    const PageScroll& scroll = Game::get<PageScroll>();
+    const Node& grid = page.ui().child("app");
+    EXPECT_NEAR(page.ui().worldBox().top(), stage().safeArea().top(), 1);
+    EXPECT_THAT(grid.children(), SizeIs(Lt(kRows / 5)));
+
+    // Every row in sight is there with its games; none is drawn more than three screens away.
+    const auto expectRowsAroundSight = [&] {
+        const Rect sight = scroll.worldBox();
+        const NodeList rows = grid.children();
+        for (int row = 0; row < kRows; ++row) {
+            const float middle = grid.toWorld({0, -100.f - 200 * row}).y;
+            const float away = std::max({middle - sight.top(), sight.origin.y - middle, 0.f});
+            const bool isBuilt = row < static_cast<int>(rows.size());
+            if (away == 0) {
+                ASSERT_TRUE(isBuilt) << row << " at offset " << scroll.offset();
+                EXPECT_TRUE(rows[row].get().isVisible()) << row;
+                const int first = 4 * row + 1;
+                EXPECT_THAT(shownGames(rows[row].get().child("app")),
+                            ElementsAre(first, first + 1, first + 2, first + 3));
+            } else if (away > 3 * sight.size.height && isBuilt) {
+                EXPECT_FALSE(rows[row].get().isVisible()) << row << " at offset " << scroll.offset();
+            }
+            if (isBuilt) {
+                EXPECT_EQ(rows[row].get().position().y, -100.f - 200 * row);
+            }
+        }
+    };
+    expectRowsAroundSight();
+    for (int swipe = 0; swipe < 100 && scroll.offset() < scroll.maxOffset(); ++swipe) {
+        game().drag(windowSize().at({0.5f, 0.1f}), windowSize().at({0.5f, 0.8f}), 4);
+        game().wait(0.5f);
+        expectRowsAroundSight();
+    }
+    game().wait(1);
+    ASSERT_EQ(scroll.offset(), scroll.maxOffset());
+    EXPECT_NEAR(grid.toWorld({0, -200.f * kRows - 20}).y, 20, 1)
+        << "the grid ends 120 units under its last row";
+    const NodeList lastSlots = grid.children().back().get().child("app").children();
+    EXPECT_TRUE(std::ranges::all_of(
+        lastSlots, [](const Node& slot) { return slot.find("loader_view") || showsItsIcon(slot); }));
+    game().waitUntil(
+        "the last icons", [&] { return std::ranges::all_of(lastSlots, showsItsIcon); }, 60);
+    game().tap(lastSlots.back());
+
+    while (scroll.offset() > scroll.minOffset()) {
+        game().drag(windowSize().at({0.5f, 0.9f}), windowSize().at({0.5f, 0.2f}), 4);
+        game().wait(0.5f);
+    }
+    game().wait(1);
+    expectRowsAroundSight();
+    EXPECT_NEAR(page.ui().worldBox().top(), stage().safeArea().top(), 1);
+    game().tap(grid.firstChild().child("app").firstChild());
+    EXPECT_THAT(openedLinks(), ElementsAre(PromotionServer::linkOf(4 * kRows), PromotionServer::linkOf(1)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MoreGamesPage, Range(0, 3));
+
+TEST_F(OtherGames, TheGridHasARowForEachFourGamesInListOrder) {
+    const std::map<int, std::vector<std::vector<int>>> rowsOfGames = {
+        {4, {{1, 2, 3, 4}}},
+        {5, {{1, 2, 3, 4}, {5}}},
+        {9, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9}}},
+    };
+    connect();
+    for (const auto& [games, expected] : rowsOfGames) {
+        server.listGames(games);
+        NXAppManager::getInstance().onLoadAppHttp();
+        game().frame();
+        NXAppView& page = openPage();
+        std::vector<std::vector<int>> shown;
+        float y = -100;
+        for (const Node& row : page.ui().child("app").children()) {
+            EXPECT_EQ(row.position().y, y) << games;
+            y -= 200;
+            shown.push_back(shownGames(row.child("app")));
+        }
+        EXPECT_EQ(shown, expected) << games;
+        page.removeFromParent();
+        game().frame();
+    }
+}
 
 TEST_F(OtherGames, TheBackKeyOpensOneDialogButNoneOverTheLongLoadingScreen) {
     jumpTo(SCENE_HOME);

@@ -41,6 +41,7 @@ void NXAppView::onRun() {
 void NXAppView::addScroll(NodePtr content) {
     setUINode(content.get());
     scroll_ = &emplace<PageScroll>(windowSize().height - topInset(), std::move(content));
+    scroll_->whenScrolled = [this] { addNearRows(); };
     decodeApp();
 }
 
@@ -50,15 +51,38 @@ void NXAppView::decodeApp() {
 }
 
 void NXAppView::addIcon() {
-    Node& grid = ui().child("app");
-    const int lastRow = (static_cast<int>(NXAppManager::getInstance().apps.size()) - 1) / kAppsInRow;
-    for (int row = 0; row <= lastRow; ++row) {
-        Node& shelf = grid.add(promotion::loadLayout("nxad_app_icon.csb", ALIGN_NONE, SCALE_NONE));
-        shelf.setY(rowY(row));
-        addApp(shelf.child("app"), false, kAppsInRow * row);
-    }
-    const float bottom = grid.toWorld({0, rowY(lastRow) - 120}).y - 20;
+    rowCount_ = (static_cast<int>(NXAppManager::getInstance().apps.size()) - 1) / kAppsInRow + 1;
+    const float bottom = ui().child("app").toWorld({0, rowY(rowCount_ - 1) - 120}).y - 20;
     scroll_->openAtTop(ui().worldBox().top() - bottom);
+    addNearRows();
+}
+
+void NXAppView::addNearRows() {
+    Node& grid = ui().child("app");
+    const Rect sight = scroll_->worldBox();
+    const float top = grid.toLocal({sight.origin.x, sight.top()}).y;
+    const float bottom = grid.toLocal(sight.origin).y;
+    const float reach = 2 * (top - bottom);
+    // Row k reaches from -200 k down to -200 (k + 1) in the grid.
+    const auto toRow = [this](float row) {
+        return row > -1 ? static_cast<int>(std::min(row, static_cast<float>(rowCount_))) : -1;
+    };
+    const int first = toRow(std::ceil(-(top + reach) / kRowHeight) - 1);
+    const int last = std::min(toRow(std::floor((reach - bottom) / kRowHeight)), rowCount_ - 1);
+
+    const NXAppManager& manager = NXAppManager::getInstance();
+    NodeList rows = grid.children();
+    // While the list is on its way again, the rows that are missing wait for the next move.
+    while (static_cast<int>(rows.size()) <= last && manager.loaded && !manager.apps.empty()) {
+        const int index = static_cast<int>(rows.size());
+        Node& shelf = grid.add(promotion::loadLayout("nxad_app_icon.csb", ALIGN_NONE, SCALE_NONE));
+        shelf.setY(rowY(index));
+        addApp(shelf.child("app"), false, kAppsInRow * index);
+        rows.emplace_back(shelf);
+    }
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        rows[index].get().setVisible(index >= first && index <= last);
+    }
 }
 
 bool NXAppView::onTouchBegan(const Touch& touch) {

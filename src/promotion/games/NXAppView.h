@@ -21,11 +21,16 @@ private:
     void addScroll(NodePtr content);
     /// Waits for the list.
     void decodeApp();
-    /// Builds the rows.
+    /// Sizes the grid for all the rows.
     void addIcon();
+    /// Builds the rows that have come within two screens of sight, and hides those that lie further away: a
+    /// list of a thousand games costs no more than the rows around what is shown.
+    void addNearRows();
     void openAppAt(Vec2 point) const;
 
     PageScroll* scroll_ = nullptr;
+    /// The rows of the whole grid, built or not; 0 until the list has come.
+    int rowCount_ = 0;
     /// Where the current touch began, in the window.
     Vec2 touchStart;
 };

@@ -15,6 +15,14 @@ public:
     /// Makes `length` units of the content reachable, and shows their top.
     void openAtTop(float length);
 
+    /// Called whenever the content has moved.
+    std::function<void()> whenScrolled;
+
+protected:
+    void onScrolled() override {
+        if (whenScrolled) whenScrolled();
+    }
+
 private:
     Node& content_;
     /// The content's y, less the height of what it hangs in.
