@@ -10,6 +10,9 @@
 #include "shell/GameMain.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// After this long in the background, the host may greet the player with an advert.

@@ -2,6 +2,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
     switch (scene) {
     case SCENE_HOME: return {"language/language.csb"};

@@ -13,6 +13,9 @@
 #include "workshops/TianMeiView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void showStars(Node& scoring) {

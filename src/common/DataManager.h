@@ -27,7 +27,7 @@ private:                                    \
 
 /// The current customer and all that the player has chosen for her. It is never stored and never reset: each
 /// scene sets what it must start from. An item is the number of its list icon; 0 means none.
-class DataManager : public Singleton<DataManager> {
+class DataManager : public engine::Singleton<DataManager> {
     BOUTIQUE_FIELD(bool, FirstHome, false);  // the title has been entered in this run
 
     BOUTIQUE_FIELD(int, HuaZhuangMeiMao, 1);   // eyebrows
@@ -47,7 +47,7 @@ class DataManager : public Singleton<DataManager> {
     BOUTIQUE_FIELD(int, ZhuangBanXieZi, 1);      // shoes
 
     // The painted face; null until the make-up scene has been left.
-    BOUTIQUE_FIELD(std::shared_ptr<RenderTexture>, SaveFace, nullptr);
+    BOUTIQUE_FIELD(std::shared_ptr<engine::RenderTexture>, SaveFace, nullptr);
 
     BOUTIQUE_FIELD(int, GuKe, 1);                     // the customer, 1 to 3
     BOUTIQUE_FIELD(int, GuKeFengGe, FENGGE_TIANMEI);  // the style she asks for

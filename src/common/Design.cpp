@@ -2,6 +2,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 float smallScale() {
     return smallScale(kDesignSize);
 }

@@ -4,22 +4,20 @@
 
 namespace boutique {
 
-using namespace engine;
-
 /// What scenes and popups are laid out for.
-constexpr Size kDesignSize{680, 1210};
+constexpr engine::Size kDesignSize{680, 1210};
 /// What the promotion views and a few small popups are laid out for.
-constexpr Size kShortDesignSize{680, 1024};
+constexpr engine::Size kShortDesignSize{680, 1024};
 
 /// Window units a design unit, when the design is fitted into the window.
 [[nodiscard]] float smallScale();
 /// The scales at which `design` fits into the window (the smaller of the two full scales), covers it (the
 /// larger), or fills its width or its height.
-[[nodiscard]] float smallScale(Size design);
-[[nodiscard]] float bigScale(Size design);
+[[nodiscard]] float smallScale(engine::Size design);
+[[nodiscard]] float bigScale(engine::Size design);
 [[nodiscard]] float fullScaleX(float width);
 [[nodiscard]] float fullScaleY(float height);
-[[nodiscard]] Size windowSize();
+[[nodiscard]] engine::Size windowSize();
 /// The band at the window's top edge that a notch hides, in whole units.
 [[nodiscard]] float topInset();
 
@@ -27,19 +25,20 @@ constexpr Size kShortDesignSize{680, 1024};
 [[nodiscard]] std::string numberedPicture(std::string_view prefix, int number);
 
 /// A sprite at the window's centre, stretched over the whole window.
-[[nodiscard]] std::shared_ptr<Sprite> stretchedOverWindow(const std::string& picture);
+[[nodiscard]] std::shared_ptr<engine::Sprite> stretchedOverWindow(const std::string& picture);
 /// A sprite at the window's centre, at the scale at which `design` covers the window.
-[[nodiscard]] std::shared_ptr<Sprite> coveringWindow(const std::string& picture, Size design = kDesignSize);
+[[nodiscard]] std::shared_ptr<engine::Sprite> coveringWindow(const std::string& picture,
+                                                             engine::Size design = kDesignSize);
 
 /// Gives a layer its `getInstance()`.
 template <class T>
 class SingletonNode {
 public:
-    static T& getInstance() { return *singleton<Holder>().node; }
+    static T& getInstance() { return *engine::singleton<Holder>().node; }
 
 private:
     struct Holder {
-        std::shared_ptr<T> node = create<T>();
+        std::shared_ptr<T> node = engine::create<T>();
     };
 };
 

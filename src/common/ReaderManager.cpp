@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 NodePtr ReaderManager::getNodeFromStudio(const std::string& path, ALIGNTYPE align, SCALETYPE scale,
                                          Size design) {
     NodePtr node = loadScene(path);

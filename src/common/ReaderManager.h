@@ -31,19 +31,20 @@ class ReaderManager {
 public:
     static constexpr int kTimelineTag = 1101;
 
-    [[nodiscard]] static NodePtr getNodeFromStudio(const std::string& path, ALIGNTYPE align, SCALETYPE scale,
-                                                   Size design = kDesignSize);
+    [[nodiscard]] static engine::NodePtr getNodeFromStudio(const std::string& path, ALIGNTYPE align,
+                                                           SCALETYPE scale,
+                                                           engine::Size design = kDesignSize);
     /// The same, with the file's timeline running on the node.
-    [[nodiscard]] static NodePtr getActionNodeFromStudio(const std::string& path, ALIGNTYPE align,
-                                                         SCALETYPE scale, bool loop,
-                                                         Size design = kDesignSize);
+    [[nodiscard]] static engine::NodePtr getActionNodeFromStudio(const std::string& path, ALIGNTYPE align,
+                                                                 SCALETYPE scale, bool loop,
+                                                                 engine::Size design = kDesignSize);
     /// The file's timeline, for the caller to run on a node of the same file.
-    [[nodiscard]] static Action getActionFromStudio(const std::string& path, bool loop);
+    [[nodiscard]] static engine::Action getActionFromStudio(const std::string& path, bool loop);
 
-    static void applyScale(Node& node, SCALETYPE scale, Size design);
+    static void applyScale(engine::Node& node, SCALETYPE scale, engine::Size design);
 
 private:
-    static void applyAlignment(Node& node, ALIGNTYPE align, Size design);
+    static void applyAlignment(engine::Node& node, ALIGNTYPE align, engine::Size design);
 };
 
 }  // namespace boutique

@@ -3,6 +3,9 @@
 #include "engine/platform/Platform.h"
 
 namespace boutique::adView {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kClass = "ad/ADView";

@@ -11,6 +11,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void liftLayers(bool showsBacking, int height) {

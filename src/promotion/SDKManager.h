@@ -5,7 +5,7 @@
 namespace boutique {
 
 /// The game's side of the bridge to the host app, which owns adverts, store pages and the device's locale.
-class SDKManager : public Singleton<SDKManager> {
+class SDKManager : public engine::Singleton<SDKManager> {
 public:
     /// The game wants the banner shown.
     [[nodiscard]] bool getBannerVisible() const { return bannerVisible; }
@@ -67,7 +67,7 @@ private:
 };
 
 /// A switch for adverts that nothing consults yet.
-class ADManager : public Singleton<ADManager> {
+class ADManager : public engine::Singleton<ADManager> {
 public:
     [[nodiscard]] bool getAdOpen() const { return adOpen; }
     void setAdOpen(bool open) { adOpen = open; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kItemCount = 12;

@@ -25,7 +25,7 @@ class ChoiceListIconView : public ListIconView {
 public:
     explicit ChoiceListIconView(const ListKind& kind) : kind_(kind) {}
 
-    void onClick(Vec2 point) override;
+    void onClick(engine::Vec2 point) override;
 
 protected:
     [[nodiscard]] bool isClearIcon() const { return getIconNum() == 0; }

@@ -5,6 +5,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique::bubble {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kSeconds = 0.3f;

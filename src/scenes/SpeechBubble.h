@@ -6,12 +6,12 @@
 namespace boutique::bubble {
 
 /// Shows the bubble, and after `wait` seconds lets it grow.
-void popIn(Node& bubble, float wait = 0);
-void popOut(Node& bubble);
+void popIn(engine::Node& bubble, float wait = 0);
+void popOut(engine::Node& bubble);
 /// Puts a text of the current language into the bubble's first child.
-void say(Node& bubble, const std::string& key);
+void say(engine::Node& bubble, const std::string& key);
 /// Those of the bubbles that stand still.
-[[nodiscard]] NodeList tappable(NodeList bubbles);
+[[nodiscard]] engine::NodeList tappable(engine::NodeList bubbles);
 void playTapSound();
 
 }  // namespace boutique::bubble

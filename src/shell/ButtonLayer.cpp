@@ -9,6 +9,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kFanSeconds = 0.3f;

@@ -13,6 +13,9 @@
 #include "shell/LocalManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// The black band that the host draws its banner on.

@@ -3,6 +3,9 @@
 #include "promotion/SDKManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// By LANGUAGE_TYPE.

@@ -24,7 +24,7 @@ enum LANGUAGE_TYPE : int {
 
 /// The display language and its texts. It follows the device at every start; the player's choice is not
 /// stored.
-class LanguageManager : public Singleton<LanguageManager> {
+class LanguageManager : public engine::Singleton<LanguageManager> {
 public:
     LanguageManager() { setCurrentLanguage(LANGUAGE_SYSTEM); }
 
@@ -44,7 +44,7 @@ public:
 
 private:
     LANGUAGE_TYPE language_ = LANGUAGE_YINGYU;
-    std::vector<PropertyMap> infoList;
+    std::vector<engine::PropertyMap> infoList;
     bool IsXiuGai = false;
 };
 

@@ -7,6 +7,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void LanguagePaoPaoView::onRun() {
     loadUI("language/language_paopao.csb", ALIGN_RIGHT_BOTTOM, SCALE_SMALL, kShortDesignSize);
     showOnlyTag(ui().child("paopao"), LanguageManager::getInstance().getCurrentLanguage());

@@ -8,16 +8,16 @@ namespace boutique {
 class LanguagePaoPaoView : public BaseView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 };
 
 /// The language chooser. A choice reloads the title.
 class LanguageView : public SUIView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 };
 
 }  // namespace boutique

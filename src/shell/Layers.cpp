@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void MainLayer::addUINode(NodePtr view) {
     if (view) setUINode(&add(std::move(view)));
 }

@@ -4,6 +4,9 @@
 #include "engine/widgets/LoadingBar.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void showProgress(Node& panel, int percent) {

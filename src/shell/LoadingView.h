@@ -8,25 +8,25 @@
 namespace boutique {
 
 /// Empties the "bar" and the "jindu" (progress) label of a panel.
-void resetProgress(Node& panel);
+void resetProgress(engine::Node& panel);
 /// Fills them, a percent at a time.
-[[nodiscard]] Action countToHundred(Node& panel, float secondsPerPercent);
+[[nodiscard]] engine::Action countToHundred(engine::Node& panel, float secondsPerPercent);
 
 /// The cover of a scene change. It swallows every touch.
-class LoadingView : public GridNode, private TouchTarget {
+class LoadingView : public engine::GridNode, private engine::TouchTarget {
 public:
     /// Dissolves the cover, and removes it.
     void onClear();
 
 protected:
     void onEnter() override;
-    void swallowTouches() { listener_.emplace(*this, static_cast<TouchTarget&>(*this)); }
+    void swallowTouches() { listener_.emplace(*this, static_cast<engine::TouchTarget&>(*this)); }
 
 private:
-    bool onTouchBegan(const Touch&) override { return true; }
+    bool onTouchBegan(const engine::Touch&) override { return true; }
     [[nodiscard]] bool claimsEveryTouch() const override { return true; }
 
-    std::optional<TouchListener> listener_;
+    std::optional<engine::TouchListener> listener_;
 };
 
 /// The longer cover before the hall, with a progress bar. The host may show an advert on it.
@@ -35,7 +35,7 @@ protected:
     void onEnter() override;
 
 private:
-    static void addAction(Node& panel);
+    static void addAction(engine::Node& panel);
 };
 
 }  // namespace boutique

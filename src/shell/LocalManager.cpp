@@ -9,6 +9,9 @@
 #include "shell/extras/TrophyManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kReviewCountKey = "pinglun_chuxianlevel";

@@ -5,7 +5,7 @@
 namespace boutique {
 
 /// The only code that knows the keys of the store. Values live in the managers that own them.
-class LocalManager : public Singleton<LocalManager> {
+class LocalManager : public engine::Singleton<LocalManager> {
 public:
     /// Restores everything; runs once, at start.
     void readLocal();

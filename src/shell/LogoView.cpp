@@ -6,6 +6,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void LogoView::onRun() {
     add(coveringWindow("loader/logo.png"));
     openPanel = &add(ReaderManager::getNodeFromStudio("loader/loading_open.csb", ALIGN_CENTER, SCALE_SMALL,

@@ -21,7 +21,7 @@ private:
     void addOpen();
 
     bool logoDone = false;
-    Node* openPanel = nullptr;
+    engine::Node* openPanel = nullptr;
 };
 
 }  // namespace boutique

@@ -5,6 +5,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 std::shared_ptr<RenderTexture> PrintScreenManager::printScreen() {
     saved = false;
     if (!renderTexture) renderTexture = create<RenderTexture>(windowSize());

@@ -6,14 +6,14 @@
 namespace boutique {
 
 /// Captures the scene, writes the capture to the file that the host names, and has the host pass it on.
-class PrintScreenManager : public Singleton<PrintScreenManager> {
+class PrintScreenManager : public engine::Singleton<PrintScreenManager> {
 public:
     enum SaveMode { kToAlbum = 1, kByMail };
 
     SaveMode saveMode = kToAlbum;
 
     /// Captures the scene alone, without bar, popups or effects. Every capture goes into the same texture.
-    std::shared_ptr<RenderTexture> printScreen();
+    std::shared_ptr<engine::RenderTexture> printScreen();
 
     /// Writes the capture unless that has been done, and a moment later calls `savePrintScreening`.
     /// The host hears nothing of a picture that could not be written.
@@ -27,7 +27,7 @@ public:
 private:
     [[nodiscard]] bool writeCapture() const;
 
-    std::shared_ptr<RenderTexture> renderTexture;
+    std::shared_ptr<engine::RenderTexture> renderTexture;
     /// The current capture is in its file.
     bool saved = false;
 };

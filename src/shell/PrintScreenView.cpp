@@ -7,6 +7,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kName = "print_screen_panel";

@@ -17,12 +17,12 @@ protected:
     void onRun() override;
     void onEnter() override { listen(kScreenshotPriority); }
     void onExit() override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     [[nodiscard]] bool claimsEveryTouch() const override { return true; }
-    void onTouchEnded(const Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] NodeList buttons() const;
+    [[nodiscard]] engine::NodeList buttons() const;
     void frameCapture();
     void keepButtonsInShape();
     void close();

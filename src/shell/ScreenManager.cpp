@@ -21,6 +21,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Drops what was fetched in the old locale; the views ask for it again.

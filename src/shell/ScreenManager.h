@@ -23,9 +23,9 @@ enum CURRENTSCENE : int {
 
 /// How the shell reaches a scene's view without knowing its class.
 struct SceneEntry {
-    std::function<NodePtr()> build;
+    std::function<engine::NodePtr()> build;
     /// For a scene whose view answers the next button itself. It is given the current view.
-    std::function<void(Node&)> onNext;
+    std::function<void(engine::Node&)> onNext;
     /// Scene files whose pictures are loaded behind the cover, ahead of their use.
     std::vector<std::string> preloads;
 };
@@ -33,7 +33,7 @@ struct SceneEntry {
 using SceneTable = std::map<CURRENTSCENE, SceneEntry>;
 
 /// Switches between the game's scenes, and scales designs to the window.
-class ScreenManager : public Singleton<ScreenManager> {
+class ScreenManager : public engine::Singleton<ScreenManager> {
 public:
     /// The scene that is being shown or loaded.
     CURRENTSCENE currentScene = SCENE_NONE;
@@ -48,16 +48,16 @@ public:
     void passNextToView();
 
     /// The design covers the window.
-    [[nodiscard]] static float getScreenBigScale(Size design);
+    [[nodiscard]] static float getScreenBigScale(engine::Size design);
     /// The design fits into the window.
-    [[nodiscard]] static float getScreenSmallScale(Size design);
+    [[nodiscard]] static float getScreenSmallScale(engine::Size design);
     [[nodiscard]] static float getScreenFullScaleX(float width);
     [[nodiscard]] static float getScreenFullScaleY(float height);
     /// The node's scale times that of all its ancestors.
-    [[nodiscard]] static float getScreenNodeScaleX(const Node& node);
-    [[nodiscard]] static float getScreenNodeScaleY(const Node& node);
+    [[nodiscard]] static float getScreenNodeScaleX(const engine::Node& node);
+    [[nodiscard]] static float getScreenNodeScaleY(const engine::Node& node);
     /// True when all the node's ancestors are visible; its own flag does not count.
-    [[nodiscard]] static bool getScreenNodeVisible(const Node& node);
+    [[nodiscard]] static bool getScreenNodeVisible(const engine::Node& node);
 
 private:
     void saveFaceIfLeavingMakeUp() const;
@@ -69,7 +69,7 @@ private:
 
     SceneTable scenes_;
     /// The scene files that the current scene's popups open, laid out off stage so that their pictures stay.
-    std::vector<NodePtr> preloaded_;
+    std::vector<engine::NodePtr> preloaded_;
     /// False from a change until the new view is built; any view that shows meanwhile is the old scene's.
     bool isBuilt_ = false;
 };

@@ -5,6 +5,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void SoundManager::playSound() {
     soundFlag_ = true;
     audio().setMusicVolume(1);

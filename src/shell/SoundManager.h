@@ -7,11 +7,11 @@ namespace boutique {
 
 struct LOOPEFFECT {
     std::string name;
-    SoundId soundId;
+    engine::SoundId soundId;
 };
 
 /// Every sound goes through here, so the player's switch silences the whole game.
-class SoundManager : public Singleton<SoundManager> {
+class SoundManager : public engine::Singleton<SoundManager> {
 public:
     [[nodiscard]] bool getSoundFlag() const { return soundFlag_; }
     /// Neither stores the flag nor changes the volume; `playSound` and `stopSound` do.
@@ -20,8 +20,8 @@ public:
     void stopSound();
 
     /// 0 while sound is off.
-    SoundId playEffect(const std::string& file);
-    void stopEffect(SoundId id);
+    engine::SoundId playEffect(const std::string& file);
+    void stopEffect(engine::SoundId id);
     void playLoopEffect(const std::string& file);
     /// Stops the oldest loop of that file.
     void stopLoopEffect(const std::string& file);

@@ -8,6 +8,9 @@
 #include "workshops/Dragging.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kParked{400, 0};

@@ -21,12 +21,12 @@ public:
 protected:
     /// The sample with this tag has reached the cloth.
     virtual void choose(int tag) = 0;
-    [[nodiscard]] Sprite& cloth() const;
+    [[nodiscard]] engine::Sprite& cloth() const;
 
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     PickerRecipe recipe_;
@@ -39,8 +39,8 @@ public:
 
 protected:
     void choose(int fabric) override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 };
 
 /// The picker of the classical shirt's style.

@@ -8,6 +8,9 @@
 #include "workshops/TianMeiView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kVariants = 6;

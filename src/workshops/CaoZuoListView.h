@@ -33,10 +33,10 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Node& confirmButton() const { return ui().child("sure"); }
+    [[nodiscard]] engine::Node& confirmButton() const { return ui().child("sure"); }
 
     CAOZUO_LIST currentList = CAOZUO_NONE;
 };
@@ -44,7 +44,7 @@ private:
 /// One variant in a CaoZuoListView.
 class CaoZuoListIconView : public ListIconView {
 public:
-    void onClick(Vec2 point) override;
+    void onClick(engine::Vec2 point) override;
 };
 
 }  // namespace boutique

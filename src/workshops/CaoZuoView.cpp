@@ -13,6 +13,9 @@
 #include "workshops/Dragging.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBrushRadius = 30;

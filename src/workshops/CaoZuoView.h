@@ -18,8 +18,10 @@ public:
     /// The cloth that the current step belongs to.
     [[nodiscard]] virtual const Cutting& cutting() const { return recipe_.dress; }
     [[nodiscard]] Phase phase() const { return stepNow().phase; }
-    [[nodiscard]] Node& onBench(std::string_view name) const { return ui().child("zhizuo").child(name); }
-    [[nodiscard]] Sprite& onMannequin(std::string_view name) const {
+    [[nodiscard]] engine::Node& onBench(std::string_view name) const {
+        return ui().child("zhizuo").child(name);
+    }
+    [[nodiscard]] engine::Sprite& onMannequin(std::string_view name) const {
         return ui().child("rentai").sprite(name);
     }
 
@@ -32,9 +34,9 @@ protected:
     void onRun() override;
     void onExit() override;
     void decodeStep() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
     void buildScene(GAME_STEP firstStep);
     void hideLinesAndPieces(const Cutting& cloth);
@@ -56,9 +58,9 @@ private:
     [[nodiscard]] const WorkshopStep& stepNow() const;
     /// The pen's step of the cutting that the current step belongs to.
     [[nodiscard]] GAME_STEP penStep() const;
-    [[nodiscard]] Sprite& linePicture(const CuttingLine& line) const;
-    [[nodiscard]] bool isOnLine(Vec2 point) const;
-    Sprite& dress(const MannequinPart& part);
+    [[nodiscard]] engine::Sprite& linePicture(const CuttingLine& line) const;
+    [[nodiscard]] bool isOnLine(engine::Vec2 point) const;
+    engine::Sprite& dress(const MannequinPart& part);
 
     void layOutLines();
     void cutAlongLines();
@@ -69,17 +71,17 @@ private:
     void showGarment();
     void endWork();
 
-    bool holdByMiddle(Node& node, const Touch& touch, const std::string& picture = {});
-    bool takePen(const Touch& touch);
-    void movePen(const Touch& touch);
+    bool holdByMiddle(engine::Node& node, const engine::Touch& touch, const std::string& picture = {});
+    bool takePen(const engine::Touch& touch);
+    void movePen(const engine::Touch& touch);
     void liftPen();
-    void moveScissors(const Touch& touch);
-    void moveCutCloth(const Touch& touch);
+    void moveScissors(const engine::Touch& touch);
+    void moveCutCloth(const engine::Touch& touch);
 
     const WorkshopRecipe& recipe_;
     /// Where the pen painted last, in the world.
-    Vec2 penTip_;
-    Vec2 cutClothHome_;
+    engine::Vec2 penTip_;
+    engine::Vec2 cutClothHome_;
 };
 
 }  // namespace boutique

@@ -2,6 +2,8 @@
 
 namespace boutique::drag {
 
+using namespace engine;
+
 bool pickUp(DropView& view, Node& node, const Touch& touch, const std::string& picture) {
     if (!BaseView::getIsClickNode(node, touch.location)) return false;
     view.setDropNode(&node);

@@ -5,6 +5,9 @@
 #include "workshops/popups/PleatPopup.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr WorkshopStep kGothicSteps[] = {

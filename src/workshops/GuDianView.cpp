@@ -8,6 +8,9 @@
 #include "workshops/popups/PleatPopup.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 const Cutting kShirt{

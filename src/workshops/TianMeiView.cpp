@@ -7,6 +7,9 @@
 #include "workshops/popups/PleatPopup.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr WorkshopStep kSweetSteps[] = {

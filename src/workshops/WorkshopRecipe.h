@@ -64,7 +64,7 @@ struct PopupMaker {
 
 template <class Popup>
 std::shared_ptr<BaseView> makePopup() {
-    return create<Popup>();
+    return engine::create<Popup>();
 }
 
 template <class Popup>

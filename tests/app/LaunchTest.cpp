@@ -6,6 +6,9 @@
 #include "support/GameTest.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using LaunchTest = GameTest;

@@ -6,6 +6,9 @@
 #include "support/GameTest.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 int distance(Color one, Color other) {

@@ -7,6 +7,9 @@
 #include "support/PromotionServer.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kGames = 1000;

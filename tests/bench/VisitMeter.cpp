@@ -9,6 +9,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void VisitMeter::Longest::offer(double candidate) {
     if (candidate > milliseconds) *this = {candidate, Robot::situation()};
 }

@@ -29,7 +29,7 @@ public:
 
 private:
     Game& game_;
-    Weak<Node> view_;
+    engine::Weak<engine::Node> view_;
 };
 
 /// What a frame of three blended full-screen pictures costs in the open window.

@@ -19,6 +19,7 @@
 namespace {
 
 using namespace boutique;
+using namespace engine;
 
 constexpr int kTimedVisits = 3;
 constexpr int kAllVisits = 30;

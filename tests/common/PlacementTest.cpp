@@ -2,6 +2,9 @@
 #include "support/GameTest.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using PlacementTest = GameTest;

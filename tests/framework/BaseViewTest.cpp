@@ -2,6 +2,9 @@
 #include "framework/views/SUIView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using BaseViewTest = FrameworkTest;

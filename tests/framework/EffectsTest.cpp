@@ -4,6 +4,9 @@
 #include "framework/effects/ParManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::IsEmpty;

@@ -15,7 +15,9 @@ protected:
         return MainLayer::getInstance().emplace<T>();
     }
 
-    static Node* onEffectLayer(std::string_view name) { return EffectLayer::getInstance().find(name); }
+    static engine::Node* onEffectLayer(std::string_view name) {
+        return EffectLayer::getInstance().find(name);
+    }
 };
 
 /// A view that claims every touch that reaches it, where nothing modal lies over it, and counts those that
@@ -25,13 +27,14 @@ public:
     int taps = 0;
 
 private:
-    bool onTouchBegan(const Touch&) override { return true; }
-    void onTouchEnded(const Touch&) override { ++taps; }
+    bool onTouchBegan(const engine::Touch&) override { return true; }
+    void onTouchEnded(const engine::Touch&) override { ++taps; }
 };
 
 /// Adds a node of 100 × 100, anchored at its centre.
-inline Sprite& addSquare(Node& parent, const std::string& name, Vec2 position, int tag = 0) {
-    Sprite& square = parent.emplace<Sprite>("hei.png");
+inline engine::Sprite& addSquare(engine::Node& parent, const std::string& name, engine::Vec2 position,
+                                 int tag = 0) {
+    engine::Sprite& square = parent.emplace<engine::Sprite>("hei.png");
     square.setName(name);
     square.setTag(tag);
     square.setSize({100, 100});
@@ -41,7 +44,7 @@ inline Sprite& addSquare(Node& parent, const std::string& name, Vec2 position, i
 
 MATCHER_P2(IsAt, x, y, "") {
     *result_listener << "it is at (" << arg.x << ", " << arg.y << ")";
-    return (arg - Vec2{static_cast<float>(x), static_cast<float>(y)}).length() < 0.01f;
+    return (arg - engine::Vec2{static_cast<float>(x), static_cast<float>(y)}).length() < 0.01f;
 }
 
 }  // namespace boutique

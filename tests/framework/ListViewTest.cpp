@@ -3,6 +3,9 @@
 #include "framework/FrameworkTest.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -2,6 +2,9 @@
 #include "framework/painting/DrawManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr Color kBase{100, 0, 200, 255};

@@ -3,6 +3,9 @@
 #include "support/GameTest.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr Vec2 kHome{340, 600};

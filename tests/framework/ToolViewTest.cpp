@@ -5,6 +5,9 @@
 #include "shell/ButtonLayer.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -5,6 +5,7 @@
 #include "promotion/client/Replies.h"
 
 using namespace boutique;
+using namespace engine;
 
 namespace {
 

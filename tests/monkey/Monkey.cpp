@@ -6,6 +6,9 @@
 #include "promotion/SDKManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 struct Interruption {};

@@ -21,10 +21,10 @@ public:
 
 private:
     [[nodiscard]] bool chance(int percent) { return between(1, 100) <= percent; }
-    [[nodiscard]] Vec2 anywhere();
+    [[nodiscard]] engine::Vec2 anywhere();
     /// Mostly on something that is shown, since that is where a child's finger goes.
-    [[nodiscard]] Vec2 somewhere();
-    [[nodiscard]] TouchId anyFinger() { return between(0, kFingers - 1); }
+    [[nodiscard]] engine::Vec2 somewhere();
+    [[nodiscard]] engine::TouchId anyFinger() { return between(0, kFingers - 1); }
 
     void doSomething();
     void tap(int times);

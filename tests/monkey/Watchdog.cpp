@@ -6,6 +6,9 @@
 #include "workshops/popups/FeedPopup.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void require(bool holds, const std::string& otherwise) {

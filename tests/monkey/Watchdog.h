@@ -22,9 +22,9 @@ public:
 
 private:
     Game& game_;
-    Weak<Node> view_;
+    engine::Weak<engine::Node> view_;
     /// The loops that played in the frame before.
-    std::map<SoundId, std::string> loops_;
+    std::map<engine::SoundId, std::string> loops_;
     std::set<int> steps_;
 };
 

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace boutique;
+using namespace engine;
 
 constexpr const char* kUsage =
     "usage: boutique-monkey --seed N --events N [--size WxH] [--notch UNITS] [--banner UNITS] [--picture "

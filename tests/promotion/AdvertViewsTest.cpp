@@ -6,6 +6,9 @@
 #include "shell/ButtonLayer.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using namespace testing;

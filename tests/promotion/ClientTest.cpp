@@ -9,6 +9,9 @@
 #include "shell/LocalManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using namespace testing;

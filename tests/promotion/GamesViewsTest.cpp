@@ -11,6 +11,9 @@
 #include "shell/LanguageViews.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using namespace testing;

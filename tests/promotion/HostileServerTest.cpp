@@ -10,6 +10,9 @@
 #include "support/PromotionServer.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using namespace testing;

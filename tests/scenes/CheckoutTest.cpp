@@ -5,6 +5,9 @@
 #include "support/GameTest.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::Contains;

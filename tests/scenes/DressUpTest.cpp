@@ -4,6 +4,9 @@
 #include "support/robot/Lists.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 class DressUpTest : public GameTest {

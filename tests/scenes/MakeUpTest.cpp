@@ -7,6 +7,9 @@
 #include "support/robot/Salon.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kClear = 0;

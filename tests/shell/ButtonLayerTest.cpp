@@ -6,6 +6,9 @@
 #include "support/TemporaryFolder.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -14,6 +14,9 @@
 #include "support/GameTest.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using namespace testing;

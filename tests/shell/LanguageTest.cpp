@@ -9,6 +9,9 @@
 #include "support/TemporaryFolder.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 class LanguageTest : public GameTest {

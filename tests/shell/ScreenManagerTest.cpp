@@ -7,6 +7,9 @@
 #include "support/GameTest.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::IsEmpty;

@@ -11,6 +11,9 @@
 #include "support/TemporaryFolder.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Pixels that differ by more than rounding.

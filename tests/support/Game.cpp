@@ -12,6 +12,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 Game::Game(LaunchedByHost) {
     setReportHandler([problems = problems_](const std::string& problem) { problems->push_back(problem); });
 }

@@ -16,7 +16,7 @@ struct Stuck : std::runtime_error {
 };
 
 struct GameSetup {
-    Size window = kDesignSize;
+    engine::Size window = kDesignSize;
     /// Units that a notch hides at the top.
     float notch = 0;
     /// Above 0, the host has a banner this high.
@@ -29,7 +29,7 @@ struct GameSetup {
     /// Without one, nothing is stored.
     std::string storeFile;
     /// What plays the sounds in place of `Game::audio()`.
-    std::shared_ptr<Audio> audio;
+    std::shared_ptr<engine::Audio> audio;
     /// In place of the build's settings, so that no test reaches a real server. See PromotionServer.
     promotion::Settings promotion{.appCode = "T1234567", .packageId = "org.example.tested"};
 };
@@ -38,7 +38,7 @@ struct GameSetup {
 /// The game's managers are process-wide, so a process can launch one.
 class Game {
 public:
-    static constexpr Duration kFrame{16'667};
+    static constexpr engine::Duration kFrame{16'667};
 
     explicit Game(const GameSetup& setup = {});
     /// For a game that a real host launches. `host`, `audio` and `spendInBackground` then know nothing of it.
@@ -47,40 +47,40 @@ public:
 
     // Time
 
-    void frame(Duration length = kFrame);
+    void frame(engine::Duration length = kFrame);
     void wait(float seconds);
     /// Throws Stuck, naming `what`, when the time runs out first.
     void waitUntil(const std::string& what, const std::function<bool()>& condition, float seconds = 30);
     /// Until the scene is built and its cover has gone.
     void waitForScene(CURRENTSCENE scene);
     /// Game time since launch.
-    [[nodiscard]] Duration now() const { return now_; }
+    [[nodiscard]] engine::Duration now() const { return now_; }
     /// Sends the app to the background for this long, and brings it back.
     void spendInBackground(int seconds);
 
     // Fingers. Points are in the world, and are kept inside the window. Each event is followed by a frame.
 
-    void press(Vec2 point, TouchId finger = 0);
+    void press(engine::Vec2 point, engine::TouchId finger = 0);
     /// Moves in even steps, a frame each.
-    void moveTo(Vec2 point, int steps = 12, TouchId finger = 0);
-    void release(TouchId finger = 0);
-    void cancel(TouchId finger = 0);
-    void tap(Vec2 point);
-    void tap(const Node& node) { tap(centerOf(node)); }
-    void drag(Vec2 from, Vec2 to, int steps = 12);
+    void moveTo(engine::Vec2 point, int steps = 12, engine::TouchId finger = 0);
+    void release(engine::TouchId finger = 0);
+    void cancel(engine::TouchId finger = 0);
+    void tap(engine::Vec2 point);
+    void tap(const engine::Node& node) { tap(centerOf(node)); }
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 12);
     void pressBackKey();
 
     // What there is to see
 
-    [[nodiscard]] static Vec2 centerOf(const Node& node) { return node.worldBox().center(); }
+    [[nodiscard]] static engine::Vec2 centerOf(const engine::Node& node) { return node.worldBox().center(); }
     [[nodiscard]] static CURRENTSCENE scene() { return ScreenManager::getInstance().currentScene; }
     /// True while a loading cover lies over the scene.
     [[nodiscard]] static bool isLoading();
     /// The first node of that class on stage, or null.
     template <class T>
-    [[nodiscard]] static T* find(Node& under = stage().scene()) {
+    [[nodiscard]] static T* find(engine::Node& under = engine::stage().scene()) {
         if (T* found = dynamic_cast<T*>(&under)) return found;
-        for (Node& child : under.children()) {
+        for (engine::Node& child : under.children()) {
             if (T* found = find<T>(child)) return found;
         }
         return nullptr;
@@ -92,7 +92,7 @@ public:
         throw Stuck(std::string("there is no ") + typeid(T).name() + " on stage");
     }
     /// Draws the window through the real renderer.
-    [[nodiscard]] static Image snapshot();
+    [[nodiscard]] static engine::Image snapshot();
 
     [[nodiscard]] RecordingHost& host() const { return *host_; }
     [[nodiscard]] RecordingAudio& audio() const { return *audio_; }
@@ -107,15 +107,15 @@ public:
 private:
     void timed(const std::function<void()>& work);
     /// Hands the game an event, and lets a frame pass.
-    void send(const std::function<void(Input&)>& event);
-    [[nodiscard]] static Vec2 onScreen(Vec2 point);
+    void send(const std::function<void(engine::Input&)>& event);
+    [[nodiscard]] static engine::Vec2 onScreen(engine::Vec2 point);
 
     std::shared_ptr<RecordingHost> host_ = std::make_shared<RecordingHost>();
     std::shared_ptr<RecordingAudio> audio_ = std::make_shared<RecordingAudio>();
     std::shared_ptr<std::vector<std::string>> problems_ = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<std::time_t> wallClock_ = std::make_shared<std::time_t>();
-    Duration now_{};
-    std::map<TouchId, Vec2> fingers_;
+    engine::Duration now_{};
+    std::map<engine::TouchId, engine::Vec2> fingers_;
 };
 
 }  // namespace boutique

@@ -16,7 +16,8 @@ class GameTest : public testing::Test {
 protected:
     /// The game is launched with the default setup at first use, unless this is called before.
     Game& launch(const GameSetup& setup) {
-        if (Window::current()) throw Stuck("each test needs a process of its own: run them through ctest");
+        if (engine::Window::current())
+            throw Stuck("each test needs a process of its own: run them through ctest");
         return game_.emplace(setup);
     }
     Game& game() { return game_ ? *game_ : launch({}); }

@@ -5,6 +5,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 Options::Options(int count, char** arguments, const std::set<std::string>& known) {
     for (int index = 1; index < count; ++index) {
         const std::string word = arguments[index];

@@ -11,6 +11,9 @@
 #include "support/Game.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 // From short to too long for a slot.

@@ -2,6 +2,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 Album::Album(std::filesystem::path folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_);
 }

@@ -13,7 +13,7 @@ public:
 
     /// Adds what the window shows now.
     void add(const std::string& name) { add(name, Game::snapshot()); }
-    void add(const std::string& name, const Image& picture);
+    void add(const std::string& name, const engine::Image& picture);
     [[nodiscard]] int count() const { return count_; }
 
 private:

@@ -14,6 +14,9 @@
 #include "tour/Tours.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kSecondsADay = 24 * 60 * 60;

@@ -13,6 +13,9 @@
 #include "tour/Tours.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Far longer than any picture can be high.

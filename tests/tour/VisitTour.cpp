@@ -5,6 +5,9 @@
 #include "tour/Tours.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 FENGGE styleNamed(const std::string& name) {

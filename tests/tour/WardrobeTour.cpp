@@ -6,6 +6,9 @@
 #include "tour/Tours.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using Data = DataManager;

@@ -7,6 +7,9 @@
 #include "workshops/WorkshopFixture.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -11,6 +11,9 @@
 #include "workshops/popups/BowPopups.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

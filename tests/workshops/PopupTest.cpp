@@ -6,6 +6,9 @@
 #include "workshops/popups/PleatPopup.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

@@ -11,7 +11,7 @@ protected:
     static CaoZuoView& workshop() { return Game::get<CaoZuoView>(); }
     static GAME_STEP step() { return workshop().currentStep; }
     static DataManager& record() { return DataManager::getInstance(); }
-    static Node* dragCopy() { return EffectLayer::getInstance().find("drop_view"); }
+    static engine::Node* dragCopy() { return EffectLayer::getInstance().find("drop_view"); }
 
     static CURRENTSCENE sceneOf(GAME_STEP step) {
         if (step <= STEP_TIANMEI_END) return SCENE_TIANMEI;
@@ -39,16 +39,16 @@ protected:
         game().wait(0.35f);
     }
     /// Moves the finger that is down to and fro about a point.
-    void wiggle(Vec2 point, int moves) {
+    void wiggle(engine::Vec2 point, int moves) {
         for (int move = 0; move < moves; ++move) {
-            game().moveTo(point + Vec2{move % 2 == 0 ? 3.f : -3.f, 0}, 1);
+            game().moveTo(point + engine::Vec2{move % 2 == 0 ? 3.f : -3.f, 0}, 1);
         }
     }
 
     /// The hints and drag copies that are on the effect layer.
     static std::vector<std::string> hintsAndCopies() {
         std::vector<std::string> names;
-        for (const Node& node : EffectLayer::getInstance().children()) {
+        for (const engine::Node& node : EffectLayer::getInstance().children()) {
             if (node.name().ends_with("_head") || node.name() == "drop_view") names.push_back(node.name());
         }
         return names;

@@ -6,6 +6,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// A design width beyond the node, on the side that is nearer to it.

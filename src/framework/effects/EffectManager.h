@@ -5,34 +5,34 @@
 namespace boutique {
 
 /// Ready-made animations. (sx, sy) is always the scale that the node rests at.
-class EffectManager : public Singleton<EffectManager> {
+class EffectManager : public engine::Singleton<EffectManager> {
 public:
     // These stop whatever the node was doing.
 
     /// The squash and stretch of a pressed button.
-    void playToFlatToInit(Node& node, float sx, float sy);
-    void playBySmallToBig(Node& node, float sx, float sy);
-    void playByBigToSmall(Node& node, float sx, float sy);
-    void addToBigUI(Node& node);
-    void removeToBigUI(Node& node);
+    void playToFlatToInit(engine::Node& node, float sx, float sy);
+    void playBySmallToBig(engine::Node& node, float sx, float sy);
+    void playByBigToSmall(engine::Node& node, float sx, float sy);
+    void addToBigUI(engine::Node& node);
+    void removeToBigUI(engine::Node& node);
 
     // These add to it.
 
     /// Breathes for ever.
-    void playScale(Node& node, float sx, float sy);
+    void playScale(engine::Node& node, float sx, float sy);
     /// Rocks for ever.
-    void playShake(Node& node);
+    void playShake(engine::Node& node);
     /// Hops `count` times, or for ever when that is 0.
-    void playJump(Node& node, int count);
+    void playJump(engine::Node& node, int count);
     /// Slides in from the nearer side, then rocks.
-    void addToolEffect(Node& node);
-    void removeToolEffect(Node& node);
+    void addToolEffect(engine::Node& node);
+    void removeToolEffect(engine::Node& node);
     /// Stands a tick mark on the node's bottom edge.
-    void addDuiGou(Node& node);
+    void addDuiGou(engine::Node& node);
     /// Makes a picture of closed eyes blink.
-    void addZhaYan(Node& node);
+    void addZhaYan(engine::Node& node);
     /// Swells, then spins back to size.
-    void addPinTu(Node& node, float sx, float sy);
+    void addPinTu(engine::Node& node, float sx, float sy);
 
     /// Darkens the window for a change of setting: it is black from 0.5 s to 1.5 s.
     void addZhuanChang();
@@ -40,7 +40,7 @@ public:
     void addPrintScreen();
 
     /// The movement of `playToFlatToInit`.
-    [[nodiscard]] static Action pressBounce(Vec2 rest);
+    [[nodiscard]] static engine::Action pressBounce(engine::Vec2 rest);
 };
 
 }  // namespace boutique

@@ -5,6 +5,9 @@
 #include "shell/Layers.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kTapHint = "click_head";

@@ -13,34 +13,34 @@ enum HEADPOSITION : int {
 };
 
 /// The hands and marks that show a child what to do. They live on the effect layer; points are in the world.
-class HeadManager : public Singleton<HeadManager> {
+class HeadManager : public engine::Singleton<HeadManager> {
 public:
     /// A tapping hand, in place of all other hints.
-    void addClickHead(const Node& target, HEADPOSITION where);
+    void addClickHead(const engine::Node& target, HEADPOSITION where);
     void removeClickHead();
 
     /// A hand that shows a drag, again and again. Set to opacity 1, it hides until its next run.
-    void addMoveHead(const Node& from, const Node& to);
-    void addMoveHead(const Node& from, Vec2 to);
-    void addMoveHead(Vec2 from, Vec2 to);
+    void addMoveHead(const engine::Node& from, const engine::Node& to);
+    void addMoveHead(const engine::Node& from, engine::Vec2 to);
+    void addMoveHead(engine::Vec2 from, engine::Vec2 to);
     /// A hand that follows a path, in place of the other dragging hands.
-    void addMoveHead(const std::vector<Vec2>& path);
+    void addMoveHead(const std::vector<engine::Vec2>& path);
     void setMoveHeadVisible(bool visible);
     void removeMoveHead();
 
     /// A bobbing mark: at the node's position for HEADPOSITION_NODE, else at its centre.
-    void addGuideHead(const Node& target, HEADPOSITION where);
+    void addGuideHead(const engine::Node& target, HEADPOSITION where);
     /// A ring of twinkles.
-    void addParticleGuideHead(const Node& target, float scaleFactor);
+    void addParticleGuideHead(const engine::Node& target, float scaleFactor);
     /// A turning mark.
-    void addXuanZhuanGuideHead(const Node& target);
+    void addXuanZhuanGuideHead(const engine::Node& target);
     /// Removes all three kinds of mark.
     void removeGuideHead();
     /// Removes the first mark made for a node of this one's tag.
-    void removeGuideHead(const Node& target);
+    void removeGuideHead(const engine::Node& target);
 
     /// A hand that circles the node.
-    void addCircleHead(const Node& target);
+    void addCircleHead(const engine::Node& target);
     void removeCircleHead();
 };
 

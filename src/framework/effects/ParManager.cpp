@@ -6,6 +6,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void play(const std::string& sound) {

@@ -1,6 +1,9 @@
 #include "framework/painting/DrawImageManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// The make-up's five brushes with a colour each, and a workshop's lines, fit. Every colour that a player

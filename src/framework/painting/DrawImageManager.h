@@ -29,21 +29,21 @@ struct DrawRect {
 
 struct DrawImageIcon {
     std::string path;
-    Image image;
+    engine::Image image;
 };
 
 /// The pictures of the reveal painting, and the settings of the current step.
 class DrawImageManager {
 public:
     /// The copy of a base picture that is painted on; loaded at first use and then kept until it is cleaned.
-    Image& getInitImageIcon(const std::string& path) { return lookUp(initImageCache, path); }
+    engine::Image& getInitImageIcon(const std::string& path) { return lookUp(initImageCache, path); }
     /// A brush picture; loaded at first use and never changed. Only the latest few are kept.
-    Image& getDrawImageIcon(const std::string& path);
+    engine::Image& getDrawImageIcon(const std::string& path);
 
-    [[nodiscard]] Image* getInitImage() const { return initImage_; }
-    void setInitImage(Image* base) { initImage_ = base; }
-    [[nodiscard]] const Image* getDrawImage() const { return drawImage_; }
-    void setDrawImage(const Image* brush) { drawImage_ = brush; }
+    [[nodiscard]] engine::Image* getInitImage() const { return initImage_; }
+    void setInitImage(engine::Image* base) { initImage_ = base; }
+    [[nodiscard]] const engine::Image* getDrawImage() const { return drawImage_; }
+    void setDrawImage(const engine::Image* brush) { drawImage_ = brush; }
     /// Whether strips join the finger's last point to the new one.
     [[nodiscard]] bool getIsAuto() const { return isAuto_; }
     void setIsAuto(bool joined) { isAuto_ = joined; }
@@ -59,8 +59,12 @@ protected:
     /// Calls `paint(rectangle, x, y)` for each pixel of `drawRects` that both pictures have.
     template <class Paint>
     void forEachPixel(Paint paint);
-    [[nodiscard]] Color& basePixel(int x, int y) const { return initImage_->at(x, initImage_->height() - y); }
-    [[nodiscard]] Color brushPixel(int x, int y) const { return drawImage_->at(x, initImage_->height() - y); }
+    [[nodiscard]] engine::Color& basePixel(int x, int y) const {
+        return initImage_->at(x, initImage_->height() - y);
+    }
+    [[nodiscard]] engine::Color brushPixel(int x, int y) const {
+        return drawImage_->at(x, initImage_->height() - y);
+    }
     void mixPixel(int x, int y, float baseShare, float brushShare);
 
     std::vector<DrawRect> drawRects;
@@ -71,10 +75,10 @@ protected:
     bool isChanged = false;
 
 private:
-    static Image& lookUp(std::list<DrawImageIcon>& cache, const std::string& path);
+    static engine::Image& lookUp(std::list<DrawImageIcon>& cache, const std::string& path);
 
-    Image* initImage_ = nullptr;
-    const Image* drawImage_ = nullptr;
+    engine::Image* initImage_ = nullptr;
+    const engine::Image* drawImage_ = nullptr;
     bool isAuto_ = false;
     int radius_ = 0;
     DRAWTYPE drawType_ = DRAWTYPE_COPY;

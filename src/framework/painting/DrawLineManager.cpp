@@ -3,6 +3,9 @@
 #include <utility>
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kDefaultLineWidth = 2;

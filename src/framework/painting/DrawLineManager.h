@@ -14,19 +14,19 @@ struct LineColor {
 };
 
 /// Free-hand lines. Points are in the space of the node that is drawn on.
-class DrawLineManager : public Singleton<DrawLineManager> {
+class DrawLineManager : public engine::Singleton<DrawLineManager> {
 public:
     /// Lays an empty drawing on the node; lines go there from now on.
-    void addDraw(Node& parent);
+    void addDraw(engine::Node& parent);
     void removeDraw();
 
-    void onDrawBegin(Vec2 point) { lastPoint_ = point; }
+    void onDrawBegin(engine::Vec2 point) { lastPoint_ = point; }
     /// Draws on from the last point; without a drawing it does nothing.
-    void onDrawMove(Vec2 point, int width, LineColor color);
+    void onDrawMove(engine::Vec2 point, int width, LineColor color);
 
 private:
-    Vec2 lastPoint_;
-    Weak<LineNode> drawing_;
+    engine::Vec2 lastPoint_;
+    engine::Weak<engine::LineNode> drawing_;
 };
 
 }  // namespace boutique

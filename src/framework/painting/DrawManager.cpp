@@ -5,6 +5,9 @@
 #include "framework/painting/Pixels.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Making a texture is the costly part, so this many steps pass without one.

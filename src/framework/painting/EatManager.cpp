@@ -5,6 +5,9 @@
 #include "framework/painting/Pixels.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 struct Bite {

@@ -6,7 +6,7 @@ namespace boutique {
 
 /// The pixel at a point of a sprite's own space, where y runs upwards from 1 to the height. Null outside the
 /// picture.
-[[nodiscard]] inline Color* pixelAt(Image& picture, int x, int y) {
+[[nodiscard]] inline engine::Color* pixelAt(engine::Image& picture, int x, int y) {
     const int row = picture.height() - y;
     return picture.contains(x, row) ? &picture.at(x, row) : nullptr;
 }

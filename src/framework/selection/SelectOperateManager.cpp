@@ -1,6 +1,9 @@
 #include "framework/selection/SelectOperateManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// How much wider a frame is than its target's longer side.

@@ -3,6 +3,9 @@
 #include "framework/selection/SelectOperateManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kSmallestScale = 0.5f;

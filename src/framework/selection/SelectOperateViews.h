@@ -9,22 +9,22 @@ namespace boutique {
 class SelectFrameView : public BaseView {
 protected:
     void addPicture(const std::string& picture);
-    [[nodiscard]] Node& target() const { return *parent(); }
+    [[nodiscard]] engine::Node& target() const { return *parent(); }
 
     void onExit() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     /// From the target's position to a world point, in the space of the target's parent.
-    [[nodiscard]] Vec2 reachTo(Vec2 point) const {
+    [[nodiscard]] engine::Vec2 reachTo(engine::Vec2 point) const {
         return target().toParentSpace(point) - target().position();
     }
 
     // As they were when the touch began.
     float startScale_ = 1;
-    Vec2 startPoint_;
+    engine::Vec2 startPoint_;
     float startAngle_ = 0;
 };
 
@@ -38,20 +38,20 @@ protected:
 class SelectOperateView : public SelectFrameView {
 public:
     /// The box, in the space of the target's parent.
-    [[nodiscard]] Vec2 getLeftBottom() const { return leftBottom_; }
-    void setLeftBottom(Vec2 corner) { leftBottom_ = corner; }
-    [[nodiscard]] Vec2 getRightTop() const { return rightTop_; }
-    void setRightTop(Vec2 corner) { rightTop_ = corner; }
+    [[nodiscard]] engine::Vec2 getLeftBottom() const { return leftBottom_; }
+    void setLeftBottom(engine::Vec2 corner) { leftBottom_ = corner; }
+    [[nodiscard]] engine::Vec2 getRightTop() const { return rightTop_; }
+    void setRightTop(engine::Vec2 corner) { rightTop_ = corner; }
 
 protected:
     void onRun() override { addPicture("selectflag.png"); }
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    Vec2 leftBottom_;
-    Vec2 rightTop_;
+    engine::Vec2 leftBottom_;
+    engine::Vec2 rightTop_;
 };
 
 }  // namespace boutique

@@ -4,6 +4,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kPopupSeconds = 0.5f;

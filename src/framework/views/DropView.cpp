@@ -10,6 +10,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void setVisibleWithShadow(Node& node, bool visible) {

@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void ListIconView::addFile(const std::string& path, float scale) {
     setFileName(path);
     const bool isFirst = !find("icon") && !find("icon_bg");

@@ -12,15 +12,15 @@ public:
     static constexpr int kMarkBelow = 2;
 
     /// The player has chosen this item.
-    virtual void onClick(Vec2 /*point*/) {}
+    virtual void onClick(engine::Vec2 /*point*/) {}
 
     [[nodiscard]] int getIconNum() const { return iconNum_; }
     void setIconNum(int item) { iconNum_ = item; }
     /// The kind of list that the icon is in.
     [[nodiscard]] int getIconStyle() const { return iconStyle_; }
     void setIconStyle(int kind) { iconStyle_ = kind; }
-    [[nodiscard]] Node* getListView() const { return listView_.get(); }
-    void setListView(Node* list) { listView_ = list; }
+    [[nodiscard]] engine::Node* getListView() const { return listView_.get(); }
+    void setListView(engine::Node* list) { listView_ = list; }
     [[nodiscard]] int getIsClickFlag() const { return isClickFlag_; }
     void setIsClickFlag(int mark) { isClickFlag_ = mark; }
     [[nodiscard]] const std::string& getFileName() const { return fileName_; }
@@ -34,7 +34,7 @@ public:
     /// Gives it a backing, "icon_bg", which then sets its size.
     void addBgFile(const std::string& path);
     /// Shows two nodes side by side.
-    void addMoreNode(NodePtr first, NodePtr second, float width, float height);
+    void addMoreNode(engine::NodePtr first, engine::NodePtr second, float width, float height);
     void setIconContentSize(float width, float height);
     /// Puts the mark of the chosen icon on, or takes it off.
     void onClickEffect(bool selected);
@@ -42,7 +42,7 @@ public:
 private:
     int iconNum_ = 0;
     int iconStyle_ = 0;
-    Weak<Node> listView_;
+    engine::Weak<engine::Node> listView_;
     int isClickFlag_ = 0;
     std::string fileName_;
     std::string iconName_;

@@ -7,6 +7,9 @@
 #include "shell/extras/CollectionManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;

@@ -14,7 +14,7 @@ enum LIST_DIRECTION : int {
 using ListIcons = std::vector<std::shared_ptr<ListIconView>>;
 
 /// A scrolling list of item icons. Its UI node holds the panel "bg" and "quyu", the area that the icons fill.
-class ListView : public DropView, public TableSource {
+class ListView : public DropView, public engine::TableSource {
 public:
     /// Replaces the icons.
     void addIconView(ListIcons newIcons, LIST_DIRECTION direction);
@@ -27,7 +27,7 @@ public:
     void playStartSlideEnd();
     /// From the start, by a fraction of the whole length.
     void playStartSlideNum(float fraction);
-    [[nodiscard]] Vec2 getListMinContentOffset() const;
+    [[nodiscard]] engine::Vec2 getListMinContentOffset() const;
 
     /// Whether an icon can be pulled out of the list, as a drag copy.
     [[nodiscard]] bool getIsDroped() const { return isDroped_; }
@@ -36,40 +36,40 @@ public:
     [[nodiscard]] bool getIsClickClose() const { return isClickClose_; }
     void setIsClickClose(bool closes) { isClickClose_ = closes; }
 
-    [[nodiscard]] Size getIconSize(int index) const;
+    [[nodiscard]] engine::Size getIconSize(int index) const;
 
 protected:
-    virtual void onListDropBegan(const Touch& touch);
-    virtual void onListDropMoved(const Touch& touch);
-    virtual void onListDropEnded(const Touch& touch);
+    virtual void onListDropBegan(const engine::Touch& touch);
+    virtual void onListDropMoved(const engine::Touch& touch);
+    virtual void onListDropEnded(const engine::Touch& touch);
 
     void onEnter() override;
     void onExit() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
-    [[nodiscard]] int numberOfCellsInTableView(const TableView&) const override;
-    [[nodiscard]] Size tableCellSizeForIndex(const TableView&, int index) const override {
+    [[nodiscard]] int numberOfCellsInTableView(const engine::TableView&) const override;
+    [[nodiscard]] engine::Size tableCellSizeForIndex(const engine::TableView&, int index) const override {
         return getIconSize(index);
     }
-    [[nodiscard]] NodePtr tableCellAtIndex(TableView& table, int index) override;
-    void tableCellTouched(TableView& table, int index) override;
+    [[nodiscard]] engine::NodePtr tableCellAtIndex(engine::TableView& table, int index) override;
+    void tableCellTouched(engine::TableView& table, int index) override;
 
 private:
     [[nodiscard]] bool isVertical() const { return listDirection == LIST_DIRECTION_VERTICAL; }
     [[nodiscard]] ListIconView* iconAt(int index) const;
-    [[nodiscard]] Vec2 parkedPosition() const;
-    [[nodiscard]] bool isPulledOut(const Touch& touch) const;
+    [[nodiscard]] engine::Vec2 parkedPosition() const;
+    [[nodiscard]] bool isPulledOut(const engine::Touch& touch) const;
     void setListening(bool listening);
     void scroll(float from, float to);
 
     ListIcons icons;
-    Vec2 touchStart;
-    std::optional<TouchListener> listTouchListener;
-    Weak<ListIconView> currentIcon;
+    engine::Vec2 touchStart;
+    std::optional<engine::TouchListener> listTouchListener;
+    engine::Weak<ListIconView> currentIcon;
     bool isPlaced = false;
-    TableView* tableView = nullptr;
+    engine::TableView* tableView = nullptr;
     LIST_DIRECTION listDirection = LIST_DIRECTION_VERTICAL;
     bool isDroped_ = false;
     bool isClickClose_ = false;

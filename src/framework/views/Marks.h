@@ -15,13 +15,13 @@ constexpr int kBusy = 254;
 /// Shown, and reached or done.
 constexpr int kDone = 255;
 
-[[nodiscard]] inline bool isPending(const Node& node) {
+[[nodiscard]] inline bool isPending(const engine::Node& node) {
     return node.opacity() <= kPending;
 }
-[[nodiscard]] inline bool isBusy(const Node& node) {
+[[nodiscard]] inline bool isBusy(const engine::Node& node) {
     return node.opacity() == kBusy;
 }
-[[nodiscard]] inline bool isDone(const Node& node) {
+[[nodiscard]] inline bool isDone(const engine::Node& node) {
     return node.opacity() == kDone;
 }
 

@@ -1,6 +1,9 @@
 #include "framework/views/MoveToolView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// The strip's x while that page shows.

@@ -25,14 +25,14 @@ protected:
     virtual void decodePage() {}
 
     void onEnter() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void showDots();
 
-    Node* pageDots = nullptr;
+    engine::Node* pageDots = nullptr;
     int maxPage_ = 1;
     int currentPage_ = 1;
     int lastPage_ = 1;

@@ -1,6 +1,9 @@
 #include "framework/views/SUIView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// How many popups came before this one.

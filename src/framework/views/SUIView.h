@@ -6,7 +6,7 @@ namespace boutique {
 
 /// Counts the popups that have entered since the last scene change, so that each is asked before the earlier
 /// ones.
-class SUIManager : public Singleton<SUIManager> {
+class SUIManager : public engine::Singleton<SUIManager> {
 public:
     [[nodiscard]] int getSUIView_index() const { return SUIView_index; }
     void setSUIView_index(int index) { SUIView_index = index; }
@@ -31,7 +31,7 @@ protected:
     [[nodiscard]] bool claimsEveryTouch() const override { return true; }
 
 private:
-    std::optional<TouchListener> adTouchListener;
+    std::optional<engine::TouchListener> adTouchListener;
 };
 
 }  // namespace boutique

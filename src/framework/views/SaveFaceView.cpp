@@ -5,6 +5,9 @@
 #include "shell/ScreenManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 const std::string kCloseUp = "t_huazhuang/ren/";

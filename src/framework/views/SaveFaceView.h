@@ -41,7 +41,7 @@ protected:
 
 private:
     /// Gives a layer of the figure picture `number` of a family.
-    Sprite& wear(const std::string& layer, const std::string& family, int number);
+    engine::Sprite& wear(const std::string& layer, const std::string& family, int number);
     /// The same for a decoration, which has a family and a choice for each style.
     void wearDecoration(const std::string& layer, const std::string& kind, int sweet, int gothic,
                         int classical);

@@ -5,6 +5,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void StepView::changeStep(GAME_STEP step) {
     currentStep = step;
     decodeStep();

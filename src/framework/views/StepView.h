@@ -14,7 +14,7 @@ public:
     /// Lays the step out at once, even if it is the current one.
     void changeStep(GAME_STEP step);
     /// An action that changes the step, for the end of a sequence on one of the view's nodes.
-    [[nodiscard]] Action goToStep(GAME_STEP step);
+    [[nodiscard]] engine::Action goToStep(GAME_STEP step);
 
 protected:
     /// Lays out `currentStep`.
@@ -28,7 +28,7 @@ public:
 
     void changeStep(GAME_STEP step);
     /// Tells of a wrong move: a sound, and the node shakes its head.
-    static void addClickNOAction(Node& node);
+    static void addClickNOAction(engine::Node& node);
 
 protected:
     virtual void decodeStep() {}

@@ -9,6 +9,9 @@
 #include "shell/extras/CollectionManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Design units.

@@ -21,7 +21,7 @@ enum TOOL_COME_ROTAION : int {
 struct TOOLPOSITION {
     std::string name;  ///< its group's name, then its own
     int tag;
-    Vec2 position;
+    engine::Vec2 position;
     float rotation;
 };
 
@@ -39,7 +39,7 @@ public:
     /// Puts every tool back, and closes the boxes.
     void initTool();
     /// Opens the box that this closed look belongs to, and closes all others; any other node closes them all.
-    void onDecodeHeZiState(const Node* box);
+    void onDecodeHeZiState(const engine::Node* box);
 
     void addComeAction(TOOL_COME_ROTAION direction, bool blockTouches);
     void addExitAction(TOOL_COME_ROTAION direction, bool hideAtEnd);
@@ -54,34 +54,34 @@ public:
     void onToolClickDropMoveEnd();
     void onForeverJumpTool(std::string_view name, bool reset);
     /// The node's children slide in one after another.
-    void addTanChuBtn(Node& node);
+    void addTanChuBtn(engine::Node& node);
 
 protected:
     /// Asks the tray to drag the click node; true when it has begun to. The rest of that touch then goes to
     /// `onToolDropMoved` and `onToolDropEnded`.
-    virtual bool onToolDropBegan(const Touch&) { return false; }
-    virtual void onToolDropMoved(const Touch&) {}
-    virtual void onToolDropEnded(const Touch&) {}
+    virtual bool onToolDropBegan(const engine::Touch&) { return false; }
+    virtual void onToolDropMoved(const engine::Touch&) {}
+    virtual void onToolDropEnded(const engine::Touch&) {}
     /// The click node was tapped.
-    virtual void onToolClick(const Touch&) {}
+    virtual void onToolClick(const engine::Touch&) {}
     virtual void onCloseHeZi(const std::string& /*boxId*/) {}
 
     void onEnter() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
     /// Of all groups, in child order.
-    [[nodiscard]] NodeList tools() const;
+    [[nodiscard]] engine::NodeList tools() const;
     /// The tool that a touch at this world point picks, or null.
-    [[nodiscard]] Node* toolAt(Vec2 point) const;
+    [[nodiscard]] engine::Node* toolAt(engine::Vec2 point) const;
 
-    Vec2 touchStart;
+    engine::Vec2 touchStart;
     std::string openBox;
 
 private:
-    void tryToDrag(const Touch& touch);
-    [[nodiscard]] bool isRecordOf(const TOOLPOSITION& record, const Node& tool) const;
+    void tryToDrag(const engine::Touch& touch);
+    [[nodiscard]] bool isRecordOf(const TOOLPOSITION& record, const engine::Node& tool) const;
 
     std::vector<TOOLPOSITION> toolPositions;
     TOOL_DROP_TYPE dropType_ = TOOL_DROP_TYPE_PULL;

@@ -7,6 +7,9 @@
 #include "promotion/client/Protocol.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Links come from a server, and the desktop would open a file or run a program as readily as a page.

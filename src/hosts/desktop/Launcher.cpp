@@ -11,6 +11,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 bool launch(std::string program, std::vector<std::string> arguments) {
     std::vector<char*> words{program.data()};
     for (std::string& argument : arguments) {

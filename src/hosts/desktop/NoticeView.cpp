@@ -6,6 +6,9 @@
 #include "shell/Layers.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kName = "desktop_notice";

@@ -30,8 +30,8 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch&) override { return true; }
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch&) override { return true; }
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     Notice notice_;

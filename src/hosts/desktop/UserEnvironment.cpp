@@ -6,6 +6,7 @@
 #include <sstream>
 
 namespace boutique {
+
 namespace {
 
 std::string variable(const char* name) {

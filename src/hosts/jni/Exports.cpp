@@ -12,6 +12,7 @@
 #include "promotion/SDKManager.h"
 
 using namespace boutique;
+using namespace engine;
 
 namespace {
 

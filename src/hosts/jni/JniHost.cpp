@@ -3,6 +3,9 @@
 #include "hosts/jni/JavaText.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// The names of the exported functions spell it too.

@@ -3,6 +3,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void NXADAppView::onRun() {
     loadUI(promotion::asset("nxad_chaye_app.csb"), ALIGN_CENTER_BOTTOM, SCALE_SMALL, kShortDesignSize);
     if (promotion::isChinese()) strip().setPicture(promotion::asset("gengduo_z.png"));

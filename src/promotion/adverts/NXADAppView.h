@@ -12,16 +12,18 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     /// While it rises or sinks.
     [[nodiscard]] bool claimsEveryTouch() const override;
-    void onTouchEnded(const Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Sprite& strip() const { return ui().sprite("app"); }
-    [[nodiscard]] Vec2 sunkPlace() const { return risenPlace_ - Vec2{0, strip().size().height}; }
+    [[nodiscard]] engine::Sprite& strip() const { return ui().sprite("app"); }
+    [[nodiscard]] engine::Vec2 sunkPlace() const {
+        return risenPlace_ - engine::Vec2{0, strip().size().height};
+    }
 
-    Vec2 risenPlace_;
+    engine::Vec2 risenPlace_;
 };
 
 }  // namespace boutique

@@ -5,6 +5,9 @@
 #include "shell/ScreenManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// An empty record when there is no advert.

@@ -3,6 +3,7 @@
 #include <utility>
 
 namespace boutique::promotion {
+
 namespace {
 
 /// Each ends in the code of its country.

@@ -10,6 +10,9 @@
 #include "shell/LocalManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kAdvertPath = "/v1/api/advert";

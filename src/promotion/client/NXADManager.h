@@ -13,11 +13,11 @@ struct NXAD_TYPE {
     std::string advert_image;  ///< the still picture's address
     std::string advert_video;  ///< the video's address, or empty
     std::string ios_id;
-    TexturePtr advert_png;  ///< null until it is downloaded
+    engine::TexturePtr advert_png;  ///< null until it is downloaded
 };
 
 /// Fetches, shows and reports the maker's own adverts, and knows who this installation is.
-class NXADManager : public Singleton<NXADManager> {
+class NXADManager : public engine::Singleton<NXADManager> {
 public:
     /// The current advert: one at most.
     std::vector<NXAD_TYPE> adverts;
@@ -46,10 +46,10 @@ public:
     void onSetUpADHttp(const std::string& bag);
 
 private:
-    void onResponseCallback_Load(const HttpResponse& response);
-    void onResponseCallback_Down(const std::string& address, const HttpResponse& response);
+    void onResponseCallback_Load(const engine::HttpResponse& response);
+    void onResponseCallback_Down(const std::string& address, const engine::HttpResponse& response);
     /// Nothing follows from the answer to a report.
-    static void onResponseCallback(const HttpResponse&) {}
+    static void onResponseCallback(const engine::HttpResponse&) {}
 
     std::string country;
     std::string mac_ip;

@@ -6,6 +6,9 @@
 #include "promotion/client/Replies.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kListPath = "/v1/api/appList";

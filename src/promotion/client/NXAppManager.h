@@ -8,14 +8,14 @@ namespace boutique {
 struct NXAPP_TYPE {
     int app_id = 0;  ///< its place in the server's list, from 1
     std::string app_name;
-    std::string app_url;    ///< the link that a tap opens
-    std::string app_image;  ///< the icon's address
-    std::string app_bag;    ///< its package id
-    TexturePtr app_png;     ///< null until it is downloaded
+    std::string app_url;         ///< the link that a tap opens
+    std::string app_image;       ///< the icon's address
+    std::string app_bag;         ///< its package id
+    engine::TexturePtr app_png;  ///< null until it is downloaded
 };
 
 /// The list of the maker's other games. Views poll it, and ask for what is missing.
-class NXAppManager : public Singleton<NXAppManager> {
+class NXAppManager : public engine::Singleton<NXAppManager> {
 public:
     std::vector<NXAPP_TYPE> apps;
     /// No request for the list is under way.
@@ -40,9 +40,9 @@ public:
     void onClickAppHttp();
 
 private:
-    void onResponseCallback_Load(const HttpResponse& response);
-    void onResponseCallback_Down(const std::string& address, const HttpResponse& response);
-    static void onResponseCallback_Click(const HttpResponse&) {}
+    void onResponseCallback_Load(const engine::HttpResponse& response);
+    void onResponseCallback_Down(const std::string& address, const engine::HttpResponse& response);
+    static void onResponseCallback_Click(const engine::HttpResponse&) {}
 
     bool downloading = false;
 };

@@ -4,6 +4,9 @@
 #include "promotion/client/Replies.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kPolicyPath = "/v1/api/protocolTranwick";

@@ -5,7 +5,7 @@
 namespace boutique {
 
 /// Fetches the privacy policy (yinsi), and turns its HTML into plain lines.
-class NXYinSiManager : public Singleton<NXYinSiManager> {
+class NXYinSiManager : public engine::Singleton<NXYinSiManager> {
 public:
     /// Lines that each end in "\n"; empty until the policy has come.
     std::string text;
@@ -23,7 +23,7 @@ public:
     [[nodiscard]] static std::string decodeNeiRongQu(std::string_view content);
 
 private:
-    void onResponseCallback_Load(const HttpResponse& response);
+    void onResponseCallback_Load(const engine::HttpResponse& response);
 
     /// No request is under way.
     bool idle = true;

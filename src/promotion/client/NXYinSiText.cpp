@@ -3,6 +3,9 @@
 #include "promotion/client/NXYinSiManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Replaces everything from an `open` through the next `close`, in one pass.

@@ -3,6 +3,9 @@
 #include <map>
 
 namespace boutique::promotion {
+
+using namespace engine;
+
 namespace {
 
 constexpr size_t kMostReplyBytes = 1 << 20;

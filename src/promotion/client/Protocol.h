@@ -34,14 +34,15 @@ constexpr float kIconWidth = 80;
 [[nodiscard]] std::string addressOf(std::string_view path);
 
 /// Values go out as they are: the server may rely on their not being escaped. A reply is read up to 1 MiB.
-void post(std::string tag, std::string_view path, std::initializer_list<Field> form, HttpCallback onResponse);
+void post(std::string tag, std::string_view path, std::initializer_list<Field> form,
+          engine::HttpCallback onResponse);
 /// A picture is read up to 2 MiB.
-void download(std::string tag, std::string address, HttpCallback onResponse);
+void download(std::string tag, std::string address, engine::HttpCallback onResponse);
 
 /// Null when the download failed, or is no sound picture.
-[[nodiscard]] TexturePtr pictureOf(const HttpResponse& response);
+[[nodiscard]] engine::TexturePtr pictureOf(const engine::HttpResponse& response);
 /// The same, no larger than any slot shows it in this window.
-[[nodiscard]] TexturePtr iconOf(const HttpResponse& response);
+[[nodiscard]] engine::TexturePtr iconOf(const engine::HttpResponse& response);
 
 // What the game fetches by itself it would fetch again and again from a server that fails. So once an
 // address has failed, it waits 1 s before it is asked again, and after each further failure twice as long,

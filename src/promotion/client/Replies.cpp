@@ -4,6 +4,8 @@
 
 namespace boutique::promotion {
 
+using namespace engine;
+
 std::optional<NXAD_TYPE> readAdvert(std::string_view body) {
     const JsonDocument reply(body);
     const Json data = reply.root()["data"];

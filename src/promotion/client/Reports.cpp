@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void NXCheckManager::onCheckHttp() {
     const NXADManager& identity = NXADManager::getInstance();
     promotion::post("http_Check", "/v1/api/checkCode",

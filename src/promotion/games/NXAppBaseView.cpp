@@ -6,6 +6,9 @@
 #include "promotion/client/NXAppManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kRetryTag = 1;

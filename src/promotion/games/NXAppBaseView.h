@@ -11,19 +11,20 @@ public:
     /// Fills the slots with games drawn at random, or with those from index `start` on, and hides the spare
     /// ones. Without a list it tries again every second. A fill replaces the retries that the one before has
     /// left.
-    static void addApp(Node& container, bool random, int start);
+    static void addApp(engine::Node& container, bool random, int start);
     /// Shows the game's icon, or a spinner until that has come.
-    static void addAppPng(Node& slot, int id);
+    static void addAppPng(engine::Node& slot, int id);
 
 protected:
     /// True when there are games to show. A list that came empty, or not at all, is asked for again.
     [[nodiscard]] static bool pollAppList();
     /// The slot that has a child under the point, or null.
-    [[nodiscard]] static Node* slotAt(const Node& container, Vec2 point);
+    [[nodiscard]] static engine::Node* slotAt(const engine::Node& container, engine::Vec2 point);
     /// Makes the first of the buttons that the touch hits the click node, or else the slot that it hits.
-    bool pickButtonOrSlot(const NodeList& buttons, const Node& container, const Touch& touch);
+    bool pickButtonOrSlot(const engine::NodeList& buttons, const engine::Node& container,
+                          const engine::Touch& touch);
     /// Opens the link of the slot's game.
-    static void openApp(const Node& slot);
+    static void openApp(const engine::Node& slot);
 };
 
 /// A widget within a scene: it takes touches where it is drawn, and counts as no popup.

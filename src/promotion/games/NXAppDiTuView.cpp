@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void NXAppDiTuView::onRun() {
     loadUI(promotion::asset("nxad_app_ditu.csb"), ALIGN_LEFT_BOTTOM, SCALE_NONE, kShortDesignSize);
     addAction();

@@ -8,11 +8,11 @@ namespace boutique {
 class NXAppDiTuView : public NXAppBaseNoSUIView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Node& sign() const { return ui().child("app"); }
+    [[nodiscard]] engine::Node& sign() const { return ui().child("app"); }
 
     void addAction();
 };

@@ -5,6 +5,9 @@
 #include "promotion/games/NXAppView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kChineseButton = "app_home1_z.png";

@@ -8,8 +8,8 @@ namespace boutique {
 class NXAppHomeView : public NXAppBaseNoSUIView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
     /// Cycles the frames of the gleam (gundong) on the button.
     void addGunDongAction();
@@ -30,7 +30,7 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
 };
 
 }  // namespace boutique

@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void NXAppTuiChuView::onRun() {
     addGrayLayer();
     loadUI(promotion::asset("nxad_tuichu.csb"), ALIGN_CENTER, SCALE_SMALL, kShortDesignSize);

@@ -8,13 +8,13 @@ namespace boutique {
 class NXAppTuiChuView : public NXAppPopupView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Sprite& frame() const { return ui().sprite("tuichu"); }
-    [[nodiscard]] Sprite& quitButton() const { return frame().sprite("tuichu"); }
-    [[nodiscard]] Sprite& moreGamesButton() const { return frame().sprite("gengguo"); }
+    [[nodiscard]] engine::Sprite& frame() const { return ui().sprite("tuichu"); }
+    [[nodiscard]] engine::Sprite& quitButton() const { return frame().sprite("tuichu"); }
+    [[nodiscard]] engine::Sprite& moreGamesButton() const { return frame().sprite("gengguo"); }
 };
 
 }  // namespace boutique

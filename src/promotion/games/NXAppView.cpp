@@ -3,6 +3,9 @@
 #include "promotion/client/NXAppManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kAppsInRow = 4;

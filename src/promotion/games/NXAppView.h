@@ -9,16 +9,16 @@ namespace boutique {
 class NXAppView : public NXAppPopupView {
 public:
     /// Opens a new page over everything else.
-    static void open() { stage().scene().emplace<NXAppView>(); }
+    static void open() { engine::stage().scene().emplace<NXAppView>(); }
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    void addScroll(NodePtr content);
+    void addScroll(engine::NodePtr content);
     /// Waits for the list.
     void decodeApp();
     /// Sizes the grid for all the rows.
@@ -26,13 +26,13 @@ private:
     /// Builds the rows that have come within two screens of sight, and hides those that lie further away: a
     /// list of a thousand games costs no more than the rows around what is shown.
     void addNearRows();
-    void openAppAt(Vec2 point) const;
+    void openAppAt(engine::Vec2 point) const;
 
     PageScroll* scroll_ = nullptr;
     /// The rows of the whole grid, built or not; 0 until the list has come.
     int rowCount_ = 0;
     /// Where the current touch began, in the window.
-    Vec2 touchStart;
+    engine::Vec2 touchStart;
 };
 
 }  // namespace boutique

@@ -7,6 +7,9 @@
 #include "shell/Layers.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Every second item of a list is locked, from `first` to `last`.

@@ -17,27 +17,27 @@ struct REWARDVIDEO_TYPE {
 
 /// Some items are locked until the player has watched a video for them. They then stay open until the app
 /// quits.
-class RewardVideoManager : public Singleton<RewardVideoManager> {
+class RewardVideoManager : public engine::Singleton<RewardVideoManager> {
 public:
     RewardVideoManager() { initLock(); }
 
     /// The icon or tool that the last video was started for; null once it is open, or has gone.
-    [[nodiscard]] Node* getOpenLock() const { return openLock.get(); }
-    void setOpenLock(Node* node);
+    [[nodiscard]] engine::Node* getOpenLock() const { return openLock.get(); }
+    void setOpenLock(engine::Node* node);
     /// The host has a video ready.
     [[nodiscard]] bool getRewardVideoSuccess() const { return rewardVideoSuccess; }
     void setRewardVideoSuccess(bool ready) { rewardVideoSuccess = ready; }
 
     [[nodiscard]] bool getIconIsLock(const ListIconView& icon) const;
-    [[nodiscard]] bool getNodeIsLock(const Node& node) const;
+    [[nodiscard]] bool getNodeIsLock(const engine::Node& node) const;
 
     // These put a badge on an item if it is locked.
     void addIconLock(ListIconView& icon);
-    void addNodeLock(Node& node, float heightFactor);
+    void addNodeLock(engine::Node& node, float heightFactor);
 
     // A tap on a locked item starts a video, or says that none is ready.
     void onClickIconLock(ListIconView& icon);
-    void onClickNodeLock(Node& node, bool);
+    void onClickNodeLock(engine::Node& node, bool);
 
     /// `complete`: the video was watched to the end.
     void onRewardVideoClose(bool complete);
@@ -51,21 +51,21 @@ private:
         bool operator==(const Item&) const = default;
     };
 
-    [[nodiscard]] static Item itemOf(const Node& node);
+    [[nodiscard]] static Item itemOf(const engine::Node& node);
 
     void initLock();
     [[nodiscard]] bool isLocked(const Item& item) const;
-    void addBadge(Node& node, float heightFactor);
-    void offerVideo(Node& node);
-    void unlock(const Item& item, const Node* tapped);
+    void addBadge(engine::Node& node, float heightFactor);
+    void offerVideo(engine::Node& node);
+    void unlock(const Item& item, const engine::Node* tapped);
 
     std::vector<REWARDVIDEO_TYPE> locks;
-    Weak<Node> openLock;
+    engine::Weak<engine::Node> openLock;
     bool rewardVideoSuccess = false;
     /// What `openLock` stands for. The reward is earned even if the node goes during the video.
     std::optional<Item> reward_;
     /// A list may be built anew during the video, so the tapped node need not be the one to lose a badge.
-    std::vector<Weak<Node>> badged_;
+    std::vector<engine::Weak<engine::Node>> badged_;
 };
 
 }  // namespace boutique

@@ -2,6 +2,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void RewardVideoLockView::addLockPng() {
     setName(kName);
     emplace<Sprite>("lock_ad.png").setScale(1.5f);

@@ -19,15 +19,15 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch&) override { return true; }
+    bool onTouchBegan(const engine::Touch&) override { return true; }
 };
 
 /// Says that no video is ready.
 class RewardVideoFailView : public SUIView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 };
 
 }  // namespace boutique

@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void NXYinSiView::onRun() {
     addGrayLayer();
     loadBackdrop(promotion::asset("nxad_yinsi_bj.csb"), kShortDesignSize);

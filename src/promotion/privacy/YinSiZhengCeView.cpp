@@ -6,6 +6,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void YinSiZhengCeView::build(const std::string& sceneFile, ALIGNTYPE align) {
     loadUI(sceneFile, align, SCALE_SMALL, kShortDesignSize);
     addAction();

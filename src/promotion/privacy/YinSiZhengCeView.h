@@ -8,11 +8,11 @@ namespace boutique {
 class YinSiZhengCeView : public BaseView {
 protected:
     void build(const std::string& sceneFile, ALIGNTYPE align);
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Node& pictures() const { return ui().child("yinsizhengce"); }
+    [[nodiscard]] engine::Node& pictures() const { return ui().child("yinsizhengce"); }
 
     /// Shows the picture of the current language.
     void addAction();

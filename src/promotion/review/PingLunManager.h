@@ -5,7 +5,7 @@
 namespace boutique {
 
 /// What decides whether the hall asks for a review.
-class PingLunManager : public Singleton<PingLunManager> {
+class PingLunManager : public engine::Singleton<PingLunManager> {
 public:
     /// How many working scenes have been built since the prompt was last put off.
     [[nodiscard]] int getChuXianLevel() const { return ChuXianLevel; }

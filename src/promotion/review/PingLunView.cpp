@@ -10,6 +10,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void PingLunView::onRun() {
     addGrayLayer();
     loadUI("t_csb/pinglun.csb", ALIGN_CENTER, SCALE_SMALL);

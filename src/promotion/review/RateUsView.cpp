@@ -6,6 +6,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void RateUsView::onRun() {
     setUINode(&add(ReaderManager::getActionNodeFromStudio("rateus/rateus.csb", ALIGN_RIGHT_BOTTOM,
                                                           SCALE_SMALL, true, kShortDesignSize)));

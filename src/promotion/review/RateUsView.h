@@ -8,11 +8,11 @@ namespace boutique {
 class RateUsView : public BaseView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Sprite& button() const { return ui().sprite("common"); }
+    [[nodiscard]] engine::Sprite& button() const { return ui().sprite("common"); }
 };
 
 }  // namespace boutique

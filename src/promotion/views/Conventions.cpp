@@ -8,6 +8,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique::promotion {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kSpinner = "loader_view";

@@ -2,6 +2,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 PageScroll::PageScroll(float height, NodePtr content)
     : ScrollView({windowSize().width, height}, Axis::vertical),
       content_(container().add(std::move(content))),

@@ -9,14 +9,14 @@ class JieZhangView : public StepView {
 protected:
     void onRun() override;
     void decodeStep() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Node& customer() const { return ui().child("ren"); }
-    [[nodiscard]] Node& firstBubble() const { return ui().child("duihua/duihua2"); }
-    [[nodiscard]] Node& secondBubble() const { return ui().child("duihua/duihua1"); }
-    [[nodiscard]] NodeList coins() const { return ui().child("qian").children(); }
+    [[nodiscard]] engine::Node& customer() const { return ui().child("ren"); }
+    [[nodiscard]] engine::Node& firstBubble() const { return ui().child("duihua/duihua2"); }
+    [[nodiscard]] engine::Node& secondBubble() const { return ui().child("duihua/duihua1"); }
+    [[nodiscard]] engine::NodeList coins() const { return ui().child("qian").children(); }
 
     void letCustomerCome();
     void sayFirstLine();

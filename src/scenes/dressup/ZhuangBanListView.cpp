@@ -3,6 +3,9 @@
 #include "scenes/dressup/ZhuangBanView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kMark = ListIconView::kMarkBelow;

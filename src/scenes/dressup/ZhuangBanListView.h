@@ -34,7 +34,7 @@ public:
     void addList(ZHUANGBAN_LIST list);
 
 protected:
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     [[nodiscard]] std::shared_ptr<ChoiceListIconView> createIcon(const ListKind& kind) const override;
 
 private:

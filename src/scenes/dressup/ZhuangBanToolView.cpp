@@ -4,6 +4,9 @@
 #include "scenes/dressup/ZhuangBanView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::pair<std::string_view, ZHUANGBAN_LIST> kListOfTool[] = {

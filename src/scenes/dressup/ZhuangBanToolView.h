@@ -13,16 +13,16 @@ public:
     void addXia();    ///< down
 
     /// The list that a tap at this world point would open.
-    [[nodiscard]] ZHUANGBAN_LIST listAt(Vec2 point) const;
+    [[nodiscard]] ZHUANGBAN_LIST listAt(engine::Vec2 point) const;
 
 protected:
     void onRun() override;
-    void onToolClick(const Touch& touch) override;
+    void onToolClick(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Node& row() const { return ui().child("tool/tool1"); }
-    [[nodiscard]] Node& upArrow() const { return ui().child("tool/tool2/shang"); }
-    [[nodiscard]] Node& downArrow() const { return ui().child("tool/tool2/xia"); }
+    [[nodiscard]] engine::Node& row() const { return ui().child("tool/tool1"); }
+    [[nodiscard]] engine::Node& upArrow() const { return ui().child("tool/tool2/shang"); }
+    [[nodiscard]] engine::Node& downArrow() const { return ui().child("tool/tool2/xia"); }
 
     void slideRow(bool up);
 };

@@ -3,6 +3,9 @@
 #include "common/DataManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void takeOffAccessories() {

@@ -8,6 +8,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique::spots {
+
+using namespace engine;
+
 namespace {
 
 std::string marksName(const Node& group) {

@@ -4,6 +4,9 @@
 #include "scenes/hairwash/XiFaView.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr float kSlideSeconds = 1;

@@ -14,14 +14,14 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     [[nodiscard]] bool claimsEveryTouch() const override { return true; }
-    void onTouchEnded(const Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Node& veil() const { return ui().child("bg"); }
-    [[nodiscard]] Node& manager() const { return ui().child("dianzhang"); }
-    [[nodiscard]] Node& speech() const { return ui().child("duihua"); }
+    [[nodiscard]] engine::Node& veil() const { return ui().child("bg"); }
+    [[nodiscard]] engine::Node& manager() const { return ui().child("dianzhang"); }
+    [[nodiscard]] engine::Node& speech() const { return ui().child("duihua"); }
 
     void finish();
 };

@@ -8,6 +8,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// The water or air that comes out of a tool for as long as it is held.

@@ -10,9 +10,9 @@ class XiFaToolView : public StepToolView {
 protected:
     void onRun() override;
     void decodeStep() override;
-    bool onToolDropBegan(const Touch& touch) override;
-    void onToolDropMoved(const Touch& touch) override;
-    void onToolDropEnded(const Touch& touch) override;
+    bool onToolDropBegan(const engine::Touch& touch) override;
+    void onToolDropMoved(const engine::Touch& touch) override;
+    void onToolDropEnded(const engine::Touch& touch) override;
 
 private:
     [[nodiscard]] StepView& scene() const { return static_cast<StepView&>(*parent()); }

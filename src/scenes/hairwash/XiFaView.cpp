@@ -11,6 +11,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void fadeIn(Node& node, float seconds) {

@@ -11,13 +11,13 @@ class XiFaView : public StepView {
 protected:
     void onRun() override;
     void decodeStep() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Node& arrow() const { return ui().child("jiantou"); }
-    [[nodiscard]] Node& closeUp() const { return ui().child("hufa"); }
-    [[nodiscard]] Node& basin() const { return ui().child("xifa"); }
+    [[nodiscard]] engine::Node& arrow() const { return ui().child("jiantou"); }
+    [[nodiscard]] engine::Node& closeUp() const { return ui().child("hufa"); }
+    [[nodiscard]] engine::Node& basin() const { return ui().child("xifa"); }
 
     void layOutStep();
     void letManagerSay(int line);

@@ -13,6 +13,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void DaTingView::onRun() {
     loadBackdrop("t_csb/diannei_bj.csb");
     loadUI("t_csb/diannei.csb", ALIGN_CENTER_BOTTOM, SCALE_SMALL);

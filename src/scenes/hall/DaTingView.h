@@ -9,13 +9,13 @@ class DaTingView : public StepView {
 protected:
     void onRun() override;
     void decodeStep() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] Node& greetingBubble() const { return ui().child("duihua/duihua1"); }
-    [[nodiscard]] Node& dressBubble() const { return ui().child("duihua/duihua2"); }
-    [[nodiscard]] Node& styleBubble() const { return ui().child("duihua/duihua3"); }
+    [[nodiscard]] engine::Node& greetingBubble() const { return ui().child("duihua/duihua1"); }
+    [[nodiscard]] engine::Node& dressBubble() const { return ui().child("duihua/duihua2"); }
+    [[nodiscard]] engine::Node& styleBubble() const { return ui().child("duihua/duihua3"); }
 
     /// Opens the review prompt if it is due.
     void addPingLun();

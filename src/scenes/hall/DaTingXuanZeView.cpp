@@ -8,6 +8,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::pair<const char*, int> kEnglishLettering[] = {

@@ -8,9 +8,9 @@ namespace boutique {
 class DaTingXuanZeView : public BaseView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     [[nodiscard]] bool claimsEveryTouch() const override { return true; }
-    void onTouchEnded(const Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 };
 
 }  // namespace boutique

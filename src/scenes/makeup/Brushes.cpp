@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 // clang-format off

@@ -9,8 +9,8 @@ struct Brush {
     HUAZHUANG_LIST colours;
     const char* dragPicture;
     bool leavesCaseBehind;  ///< the tool in the tray stays visible during the drag
-    Vec2 glitter;           ///< in the drag picture's own space
-    Vec2 tip;               ///< from the finger, in fractions of the drag copy's size
+    engine::Vec2 glitter;   ///< in the drag picture's own space
+    engine::Vec2 tip;       ///< from the finger, in fractions of the drag copy's size
     const char* facePart;   ///< under the scene's UI node
     const char* basePicture;
     const char* paintedPrefix;  ///< of the pictures that show the part in each colour

@@ -6,6 +6,9 @@
 #include "scenes/makeup/Brushes.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kBehind = ListIconView::kMarkBehind;

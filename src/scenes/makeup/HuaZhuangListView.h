@@ -22,7 +22,7 @@ class HuaZhuangListIconView : public ChoiceListIconView {
 public:
     using ChoiceListIconView::ChoiceListIconView;
 
-    void onClick(Vec2 point) override;
+    void onClick(engine::Vec2 point) override;
 };
 
 /// The make-up's list of hair styles, colours or jewels.

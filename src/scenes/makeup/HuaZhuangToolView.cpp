@@ -8,6 +8,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kPaintRadius = 50;

@@ -13,18 +13,18 @@ class HuaZhuangToolView : public MoveToolView {
 protected:
     void onRun() override;
     void onExit() override;
-    bool onToolDropBegan(const Touch& touch) override;
-    void onToolDropMoved(const Touch& touch) override;
-    void onToolDropEnded(const Touch& touch) override;
-    void onToolClick(const Touch& touch) override;
+    bool onToolDropBegan(const engine::Touch& touch) override;
+    void onToolDropMoved(const engine::Touch& touch) override;
+    void onToolDropEnded(const engine::Touch& touch) override;
+    void onToolClick(const engine::Touch& touch) override;
     void decodePage() override;
 
 private:
     [[nodiscard]] HuaZhuangView& scene() const;
 
-    void pickUp(const Brush& brush, const Touch& touch);
-    void paint(const Brush& brush, const Touch& touch);
-    void brushHair(const Touch& touch);
+    void pickUp(const Brush& brush, const engine::Touch& touch);
+    void paint(const Brush& brush, const engine::Touch& touch);
+    void brushHair(const engine::Touch& touch);
 };
 
 }  // namespace boutique

@@ -4,6 +4,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void HuaZhuangView::onRun() {
     loadBackdrop("t_csb/huazhuang_bj.csb");
     loadUI("t_csb/huazhuang.csb", ALIGN_CENTER_BOTTOM, SCALE_SMALL);

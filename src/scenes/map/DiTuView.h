@@ -5,7 +5,7 @@
 namespace boutique {
 
 /// Remembers the stage that was chosen on the map.
-class DiTuManager : public Singleton<DiTuManager> {
+class DiTuManager : public engine::Singleton<DiTuManager> {
 public:
     [[nodiscard]] int getCurrentMap() const { return currentMap_; }
     void setCurrentMap(int stage) { currentMap_ = stage; }
@@ -20,15 +20,15 @@ public:
     void addAction();
     /// This map does not mark the current stage.
     void addCurrentMap() {}
-    void onSeleteScene(Node& chosen);
+    void onSeleteScene(engine::Node& chosen);
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] NodeList stages() const { return ui().children("step"); }
+    [[nodiscard]] engine::NodeList stages() const { return ui().children("step"); }
 };
 
 }  // namespace boutique

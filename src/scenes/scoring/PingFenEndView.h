@@ -8,15 +8,15 @@ namespace boutique {
 class PingFenEndView : public BaseView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     [[nodiscard]] bool claimsEveryTouch() const override { return true; }
-    void onTouchEnded(const Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     /// Lets the earned stars fly.
     void addFen();
-    void launch(Node& star);
-    void settle(Node& star);
+    void launch(engine::Node& star);
+    void settle(engine::Node& star);
     void cheer();
 };
 

@@ -11,6 +11,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kChimes = "lizilingling.mp3";

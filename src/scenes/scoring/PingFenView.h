@@ -13,8 +13,8 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     /// What a choice that suits the wish is worth.
@@ -37,11 +37,11 @@ private:
     /// Goes on after the reward, or at once when there is no match.
     void rate(bool matches, const Reward& reward, std::function<void()> next);
     void fillGauge(int share);
-    void pinBadge(Node& badge);
+    void pinBadge(engine::Node& badge);
     void offerPhoto();
 
-    [[nodiscard]] LoadingBar& bar() const { return ui().child<LoadingBar>("jindu/bar"); }
-    [[nodiscard]] Node& photoButton() const { return ui().child("paizhao"); }
+    [[nodiscard]] engine::LoadingBar& bar() const { return ui().child<engine::LoadingBar>("jindu/bar"); }
+    [[nodiscard]] engine::Node& photoButton() const { return ui().child("paizhao"); }
 
     /// The shares so far. The bar only shows this; its ticks are not exact.
     int score_ = 0;

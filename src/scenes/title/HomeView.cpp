@@ -10,6 +10,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr const char* kSceneFile = "t_csb/kaichang.csb";

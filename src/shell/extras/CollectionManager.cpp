@@ -1,6 +1,9 @@
 #include "shell/extras/CollectionManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kCardCount = 12;

@@ -13,7 +13,7 @@ struct COLLECT_TYPE {
 };
 
 /// Knows which of the twelve cards have been won.
-class CollectionManager : public Singleton<CollectionManager> {
+class CollectionManager : public engine::Singleton<CollectionManager> {
 public:
     CollectionManager() { initCollect(); }
 

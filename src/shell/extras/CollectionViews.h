@@ -8,14 +8,14 @@ namespace boutique {
 class CollectionView : public SUIView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    [[nodiscard]] NodeList wonCards() const;
+    [[nodiscard]] engine::NodeList wonCards() const;
     void addSparkles();
-    void enlarge(Node& card);
-    void putBack(Node& enlarged, Node& card);
+    void enlarge(engine::Node& card);
+    void putBack(engine::Node& enlarged, engine::Node& card);
 };
 
 /// Presents a newly won card, lets it fly to the button bar, and removes itself.

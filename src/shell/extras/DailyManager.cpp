@@ -6,6 +6,9 @@
 #include "shell/LocalManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kDayCount = 7;

@@ -12,7 +12,7 @@ struct DAILY_TYPE {
 };
 
 /// The seven-day reward board: each calendar day on which it is opened marks its next day.
-class DailyManager : public Singleton<DailyManager> {
+class DailyManager : public engine::Singleton<DailyManager> {
 public:
     DailyManager() { initDaily(); }
 

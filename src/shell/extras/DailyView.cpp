@@ -3,6 +3,9 @@
 #include "shell/extras/DailyManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 void stamp(Node& flag) {

@@ -8,13 +8,13 @@ namespace boutique {
 class DailyView : public BaseView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
     [[nodiscard]] bool claimsEveryTouch() const override { return true; }
-    void onTouchEnded(const Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void initFlag();
-    [[nodiscard]] Node& board() const { return ui().child("daily"); }
+    [[nodiscard]] engine::Node& board() const { return ui().child("daily"); }
 };
 
 }  // namespace boutique

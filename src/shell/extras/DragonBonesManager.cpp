@@ -3,6 +3,9 @@
 #include "engine/skeleton/ArmatureFactory.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Where the middle of a design at this scale lies.

@@ -13,7 +13,7 @@ public:
 };
 
 /// Loads the game's skeletal animation, and places views of it as scene files are placed.
-class DragonBonesManager : public Singleton<DragonBonesManager> {
+class DragonBonesManager : public engine::Singleton<DragonBonesManager> {
 public:
     DragonBonesManager() { addInitFire(); }
 

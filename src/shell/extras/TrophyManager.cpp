@@ -5,6 +5,9 @@
 #include "shell/extras/TrophyViews.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kTrophyCount = 9;

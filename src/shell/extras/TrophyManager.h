@@ -14,7 +14,7 @@ struct TROPHY_TYPE {
 };
 
 /// Knows which of the nine trophies have been won and where they stand, and stores every change.
-class TrophyManager : public Singleton<TrophyManager> {
+class TrophyManager : public engine::Singleton<TrophyManager> {
 public:
     TrophyManager();
 

@@ -6,6 +6,9 @@
 #include "shell/extras/TrophyManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kHeldZ = 100;

@@ -8,26 +8,26 @@ namespace boutique {
 class TrophyView : public BaseView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void showOpenTrophy();
-    [[nodiscard]] NodeList wonTrophies() const;
+    [[nodiscard]] engine::NodeList wonTrophies() const;
 };
 
 /// Celebrates the trophy that was won last. It takes every touch until it removes itself.
 class TrophyOpenView : public BaseView {
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch&) override { return true; }
+    bool onTouchBegan(const engine::Touch&) override { return true; }
     [[nodiscard]] bool claimsEveryTouch() const override { return true; }
 
 private:
     /// Brings the new trophy on, and hides the others.
     void onJiangBei();
-    void present(Node& trophy);
+    void present(engine::Node& trophy);
 };
 
 }  // namespace boutique

@@ -7,6 +7,9 @@
 #include "workshops/Dragging.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 struct BowPiece {

@@ -12,9 +12,9 @@ public:
 protected:
     void onRun() override;
     void decodeStep() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void showWholeBow();
@@ -27,12 +27,12 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
-    void pinRose(Node& slot);
+    void pinRose(engine::Node& slot);
 };
 
 /// The classical bow: the strip "butiao" is laid down, then tied with the band "pijin".
@@ -42,9 +42,9 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void layStrip();

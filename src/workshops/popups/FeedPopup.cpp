@@ -4,6 +4,9 @@
 #include "shell/SoundManager.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Each move of the finger feeds this far, whichever way it goes.

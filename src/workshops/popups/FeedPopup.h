@@ -11,7 +11,7 @@ public:
     FeedPopup(const char* sceneFile, const char* piece, float stop, GAME_STEP next)
         : WorkshopPopup(sceneFile, next), piece_(piece), stop_(stop) {}
 
-    [[nodiscard]] Node& piece() const { return part(piece_); }
+    [[nodiscard]] engine::Node& piece() const { return part(piece_); }
     [[nodiscard]] bool isThrough() const { return piece().position().y <= stop_; }
 
 protected:
@@ -19,9 +19,9 @@ protected:
     virtual void onSewn() = 0;
 
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     const char* piece_;

@@ -5,6 +5,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void HemPopup::onRun() {
     WorkshopPopup::onRun();
     part("qunbai").setOpacity(marks::kPending);

@@ -14,9 +14,9 @@ public:
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     /// Start and stop the machine's motor, its rocking and the flying scraps.
@@ -25,7 +25,7 @@ private:
     void addEnd();
 
     /// Where the finger last took or moved the machine, in the world.
-    Vec2 lastTouch;
+    engine::Vec2 lastTouch;
     bool isSewn_ = false;
 };
 

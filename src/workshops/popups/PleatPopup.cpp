@@ -5,6 +5,9 @@
 #include "workshops/Dragging.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// A mark blinks up to here only, for 255 means that it is sewn.

@@ -11,17 +11,17 @@ public:
         : WorkshopPopup(sceneFile, next), sewnStitch_(sewnStitch) {}
 
     /// The mark that blinks; null when all are sewn.
-    [[nodiscard]] Node* currentMark() const;
+    [[nodiscard]] engine::Node* currentMark() const;
 
 protected:
     void onRun() override;
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void showNextMark();
-    void sew(Node& mark);
+    void sew(engine::Node& mark);
     void addEnd() { finishSeam("zhezhou"); }
 
     const char* sewnStitch_;

@@ -21,7 +21,7 @@ protected:
         this->loadUI(sceneFile_, ALIGN_CENTER, SCALE_SMALL);
     }
 
-    [[nodiscard]] Node& part(std::string_view name) const { return this->ui().child(name); }
+    [[nodiscard]] engine::Node& part(std::string_view name) const { return this->ui().child(name); }
 
     void close() {
         auto& workshop = dynamic_cast<StepView&>(*this->parent());
@@ -31,14 +31,14 @@ protected:
     /// In a puff of smoke, the raw cloth turns into the sewn thing. It takes a second.
     void transform(std::string_view cloth, std::string_view sewn) {
         ParManager::getInstance().addParticle("t_1tianmei/8yanwu.plist", part(cloth));
-        part(cloth).run(fadeTo(1, 0));
-        part(sewn).run(fadeTo(1, 255));
+        part(cloth).run(engine::fadeTo(1, 0));
+        part(sewn).run(engine::fadeTo(1, 255));
     }
 
     /// The ending of a seam: "bu" and its line "xian" give way to the sewn thing, and "close" appears.
     void finishSeam(std::string_view sewn) {
         transform("bu", sewn);
-        part("xian").run(fadeTo(1, 0));
+        part("xian").run(engine::fadeTo(1, 0));
         this->runAfter(1, [this] {
             part("close").setVisible(true);
             ParManager::getInstance().addChuXianParticle(part("close"));

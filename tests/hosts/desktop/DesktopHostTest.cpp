@@ -18,6 +18,9 @@
 #include "support/robot/Lists.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::ElementsAre;

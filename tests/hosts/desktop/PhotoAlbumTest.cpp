@@ -7,6 +7,9 @@
 #include "support/TemporaryFolder.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace boutique {
+
 namespace {
 
 constexpr const char* kStringType = "Ljava/lang/String;";

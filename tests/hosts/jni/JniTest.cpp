@@ -23,6 +23,9 @@
 #include "support/robot/Robot.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 using testing::Contains;

@@ -2,6 +2,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 void pickFromList(Game& game, const ListView& list, int number) {
     const auto icon = std::ranges::find(list.getIcons(), number, &ListIconView::getIconNum);
     if (icon == list.getIcons().end()) throw Stuck("the list has no item " + std::to_string(number));

@@ -6,6 +6,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 bool closePromotionPopup(Robot& robot) {
     const Node* wayOut = nullptr;
     // The last one found is the topmost.

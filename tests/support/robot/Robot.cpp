@@ -11,6 +11,9 @@
 #include "support/robot/Moves.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Topmost first.

@@ -59,7 +59,7 @@ public:
 private:
     std::minstd_rand dice_;
     std::string lastSituation_;
-    Weak<Node> lastView_;
+    engine::Weak<engine::Node> lastView_;
     std::set<std::string> errands_;
 };
 

@@ -9,6 +9,9 @@
 #include "support/robot/Moves.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// Like a child, the robot does not aim: it scribbles in rows, from the top of an area of the design down.

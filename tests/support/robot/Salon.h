@@ -6,12 +6,12 @@
 namespace boutique {
 
 /// The washing tool that waits in the tray, or null.
-[[nodiscard]] Node* offeredWashingTool();
+[[nodiscard]] engine::Node* offeredWashingTool();
 /// Moves the finger that is down to and fro over the hair, between two heights of the design.
 void scrubHair(Game& game, float top = 1020, float bottom = 400);
 
 /// Turns the make-up tray's pages until this tool shows.
-Node& turnToTool(Game& game, const std::string& name);
+engine::Node& turnToTool(Game& game, const std::string& name);
 /// Taps a make-up tool, and then an item of its list.
 void chooseMakeUp(Game& game, const std::string& tool, int item);
 /// Pulls a make-up tool out of the tray. The finger stays down.

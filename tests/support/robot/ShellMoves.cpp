@@ -8,6 +8,8 @@
 
 namespace boutique {
 
+using namespace engine;
+
 bool closeSettingsFan(Robot& robot) {
     const ButtonLayer& bar = ButtonLayer::getInstance();
     // For a moment after a tap the settings button twists, and the fan is neither open nor closed: a touch

@@ -8,6 +8,9 @@
 #include "support/robot/Moves.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 struct Accessory {

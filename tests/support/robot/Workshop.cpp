@@ -9,6 +9,9 @@
 #include "workshops/popups/PleatPopup.h"
 
 namespace boutique {
+
+using namespace engine;
+
 namespace {
 
 /// True when the node can be seen, and has slid into the window.
