@@ -86,6 +86,27 @@ TEST_F(Drawing, APictureWithEmptyMarginsShowsWhereItsFileHasIt) {
     });
 }
 
+TEST_F(Drawing, AnOpaqueBandBetweenEmptyRowsShowsWhereItsPictureHasIt) {
+    Image band(20, 20);
+    for (int row = 5; row < 15; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            band.at(column, row) = kRed;
+        }
+    }
+    Sprite& sprite = scene().emplace<Sprite>();
+    sprite.setTexture(Texture::from(band, Texture::Holds::shownPart));
+    sprite.setSize({20, 20});
+    sprite.setPosition({50, 100});
+    expectToSee({
+        {"the band's top", 50, 103, kRed},
+        {"the band's bottom", 50, 97, kRed},
+        {"its left end", 41, 100, kRed},
+        {"its right end", 59, 100, kRed},
+        {"above it", 50, 108, kBlack},
+        {"below it", 50, 92, kBlack},
+    });
+}
+
 TEST_F(Drawing, APurgeSparesPicturesInUse) {
     const Sprite& sprite = addSprite(scene(), "blue.png", {});
     const std::weak_ptr<Texture> unused = Texture::load("flag.png");

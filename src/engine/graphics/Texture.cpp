@@ -29,6 +29,18 @@ std::optional<Bounds> premultiply(Image& image, bool& opaque) {
     opaque = true;
     std::optional<Bounds> bounds;
     for (int row = 0; row < image.height(); ++row) {
+        // A backdrop is opaque all over, and a row of it is told in a few vector steps.
+        std::uint8_t alpha = 255;
+        for (int column = 0; column < image.width(); ++column) {
+            alpha &= image.at(column, row).a;
+        }
+        if (alpha == 255) {
+            if (!bounds) bounds = Bounds{0, row, 0, row};
+            bounds->left = 0;
+            bounds->right = image.width() - 1;
+            bounds->bottom = row;
+            continue;
+        }
         for (int column = 0; column < image.width(); ++column) {
             Color& pixel = image.at(column, row);
             if (pixel.a != 255) {
