@@ -19,8 +19,7 @@ namespace {
 constexpr int kLongAbsenceSeconds = 120;
 
 bool openWindow() {
-    // Opening it keeps one core busy for a while; the others can see to the first screen.
-    TextLayout::prepareFonts();
+    // Opening it keeps one core busy for a while; another can decode the first screen's pictures.
     Image::prefetch(picturesOfTheFirstFrame());
     return Window::open({.title = kWindowTitle, .stageSize = kDesignSize, .icon = "icon.png"});
 }
@@ -48,6 +47,12 @@ bool BoutiqueApplication::onLaunch() {
     ScreenManager::getInstance().setSceneTable(std::move(scenes));
     ScreenManager::getInstance().changeScene(SCENE_LOGO, false);
     return true;
+}
+
+void BoutiqueApplication::onFirstFrame() {
+    // No text shows before the title, seconds later. Listing the fonts while the window opened slowed
+    // the opening.
+    TextLayout::prepareFonts();
 }
 
 void BoutiqueApplication::onBackground() {

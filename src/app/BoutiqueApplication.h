@@ -13,6 +13,7 @@ class BoutiqueApplication : public engine::Application {
 public:
     [[nodiscard]] engine::SurfaceAttributes surfaceAttributes() const override;
     [[nodiscard]] bool onLaunch() override;
+    void onFirstFrame() override;
     void onBackground() override;
     void onForeground() override;
 };

@@ -14,10 +14,12 @@ namespace {
 using namespace testing;
 
 struct LoggingApplication : Application {
-    explicit LoggingApplication(Log& into) : log(into) {}
+    LoggingApplication(Log& into, int& firstFrames) : log(into), firstFrames(firstFrames) {}
+    void onFirstFrame() override { ++firstFrames; }
     void onBackground() override { log.push_back("background"); }
     void onForeground() override { log.push_back("foreground"); }
     Log& log;
+    int& firstFrames;
 };
 
 SDL_Event windowEvent(SDL_WindowEventID what) {
@@ -30,7 +32,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         SDL_SetWindowSize(Window::current()->handle(), 100, 100);
-        Application::install(std::make_unique<LoggingApplication>(log_));
+        Application::install(std::make_unique<LoggingApplication>(log_, firstFrames_));
         loop_.runFrame();
     }
 
@@ -45,8 +47,15 @@ protected:
     }
 
     MainLoop loop_;
+    int firstFrames_ = 0;
     const TouchPad& pad_ = scene().emplace<TouchPad>("pad", log_);
 };
+
+TEST_F(Loop, TheApplicationHearsOnceThatTheFirstFrameIsShown) {
+    EXPECT_EQ(firstFrames_, 1);
+    loop_.runFrame();
+    EXPECT_EQ(firstFrames_, 1);
+}
 
 TEST_F(Loop, ATouchBeginsOnlyOnTheStageButEndsAnywhere) {
     button(SDL_MOUSEBUTTONDOWN, 20, 50);

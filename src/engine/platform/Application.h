@@ -28,6 +28,8 @@ public:
     [[nodiscard]] virtual SurfaceAttributes surfaceAttributes() const { return {}; }
     /// False when the game cannot start.
     [[nodiscard]] virtual bool onLaunch() { return true; }
+    /// The first frame is on the screen: what it did not need may begin now.
+    virtual void onFirstFrame() {}
     virtual void onBackground() {}
     virtual void onForeground() {}
 };

@@ -80,6 +80,7 @@ void MainLoop::runFrame() {
     stage().advance(std::min(elapsed, kLongestFrame));
     Window::current()->drawStage();
     Window::current()->present();
+    if (!std::exchange(hasShownFrame_, true)) Application::current().onFirstFrame();
 
     nextFrame_ = std::max(nextFrame_ + stage().frameInterval(), Clock::now());
     std::this_thread::sleep_until(nextFrame_);

@@ -25,6 +25,7 @@ private:
     Clock::time_point lastFrame_ = Clock::now();
     Clock::time_point nextFrame_ = lastFrame_;
     bool inBackground_ = false;
+    bool hasShownFrame_ = false;
 };
 
 }  // namespace engine
