@@ -18,7 +18,10 @@ std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
         return {"t_csb/3_yangshi.csb", "t_csb/3_chenshan.csb", "t_csb/3_bu.csb",
                 "t_csb/3_zhezhou.csb", "t_csb/3_hudiejie.csb", "t_csb/3_qunbai.csb"};
     case SCENE_XIFA: return {"t_csb/xifa_duihua.csb", "t_csb/xifa_ui.csb"};
-    case SCENE_PINGFEN: return {"t_csb/pingfen_end.csb", "printscreen/printscreen.csb"};
+    // The photo button opens the screenshot panel over its own backing.
+    case SCENE_PINGFEN:
+        return {"t_csb/pingfen_end.csb", "printscreen/printscreen.csb",
+                "printscreen/printscreen_alpha_bg.png"};
     // The next visit begins without a loading cover.
     case SCENE_JIEZHANG:
         return {"t_csb/diannei_bj.csb", "t_csb/diannei.csb", "t_csb/diannei_xuanze.csb", "t_csb/pinglun.csb"};

@@ -108,7 +108,7 @@ void ScreenManager::buildUnderCover() {
         Texture::purgeCache();
         if (!scenes_.contains(currentScene)) return;
         for (const std::string& file : scenes_.at(currentScene).preloads) {
-            preloaded_.push_back(loadScene(file));
+            preloaded_.push_back(file.ends_with(".png") ? create<Sprite>(file) : loadScene(file));
         }
     });
 }

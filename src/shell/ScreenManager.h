@@ -26,7 +26,7 @@ struct SceneEntry {
     std::function<engine::NodePtr()> build;
     /// For a scene whose view answers the next button itself. It is given the current view.
     std::function<void(engine::Node&)> onNext;
-    /// Scene files whose pictures are loaded behind the cover, ahead of their use.
+    /// Scene files whose pictures, and pictures that are loaded behind the cover, ahead of their use.
     std::vector<std::string> preloads;
 };
 
@@ -68,7 +68,8 @@ private:
     void announceScene() const;
 
     SceneTable scenes_;
-    /// The scene files that the current scene's popups open, laid out off stage so that their pictures stay.
+    /// The scene files and pictures that the current scene's popups open, off stage so that their pictures
+    /// stay.
     std::vector<engine::NodePtr> preloaded_;
     /// False from a change until the new view is built; any view that shows meanwhile is the old scene's.
     bool isBuilt_ = false;
