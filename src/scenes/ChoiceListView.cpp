@@ -21,6 +21,11 @@ void ChoiceListIconView::onClick(Vec2) {
     if (kind_.dress) (scene().*kind_.dress)(true);
 }
 
+std::vector<std::string> ChoiceListIconView::picturesShownOnClick() const {
+    if (!kind_.dress) return {};
+    return SaveFaceView::picturesOf(kind_.dress, isClearIcon() ? kind_.clearValue : getIconNum());
+}
+
 void ChoiceListView::onRun() {
     loadUI("t_csb/list.csb", ALIGN_RIGHT_CENTER, SCALE_SMALL);
 }

@@ -26,6 +26,7 @@ public:
     explicit ChoiceListIconView(const ListKind& kind) : kind_(kind) {}
 
     void onClick(engine::Vec2 point) override;
+    [[nodiscard]] std::vector<std::string> picturesShownOnClick() const override;
 
 protected:
     [[nodiscard]] bool isClearIcon() const { return getIconNum() == 0; }

@@ -93,6 +93,40 @@ TEST_F(Images, PrefetchedPicturesLoadAsTheyWouldHaveAndAMissingOneIsNamedAtOnce)
     }
 }
 
+TEST_F(Images, APictureAskedForWhileItIsDecodedAheadComesWhole) {
+    put("large.png", png(2000, 1500));
+    for (int round = 0; round < 3; ++round) {
+        Image::prefetch({"large.png"});
+        const Image large = Image::load("large.png");
+        EXPECT_EQ(std::pair(large.width(), large.height()), std::pair(2000, 1500));
+        EXPECT_EQ(large.at(1999, 1499), kBlack);
+        EXPECT_FALSE(Image::isPrefetched("large.png"));
+    }
+    EXPECT_THAT(takeReports(), IsEmpty());
+}
+
+TEST_F(Images, APictureLetGoBeforeItsLoadIsReadAfresh) {
+    put("gone.png", png(5, 4));
+    Image::prefetch({"gone.png"});
+    Image::forget({"gone.png", "never-asked.png"});
+    EXPECT_FALSE(Image::isPrefetched("gone.png"));
+    // Had the early decode been kept, the picture would still come, or be called damaged.
+    std::filesystem::remove(pathOf("gone.png"));
+    EXPECT_TRUE(Image::load("gone.png").empty());
+    EXPECT_THAT(takeReports(), ElementsAre("missing file gone.png"));
+}
+
+TEST_F(Images, TheGameCanEndWhileAPictureIsDecodedAhead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    put("large.png", png(2000, 1500));
+    EXPECT_EXIT(
+        {
+            Image::prefetch({"large.png", "large.png"});
+            std::exit(0);
+        },
+        ExitedWithCode(0), "");
+}
+
 TEST_F(Images, SavingKeepsThePixelsAndTellsOfAFullDisk) {
     Image image(2, 1, kRed);
     image.at(1, 0) = {10, 20, 30, 40};

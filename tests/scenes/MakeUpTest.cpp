@@ -109,6 +109,62 @@ TEST_F(MakeUp, HairEyesAndJewelsChangeAtATapAndAreCleared) {
     }
 }
 
+TEST_F(MakeUp, AFingerOnAnItemReadsWhatItWouldShowAndLetsGoOfItUnlessItTaps) {
+    const struct {
+        const char* tool;
+        std::vector<std::pair<const char*, std::string>> layers;
+    } kinds[] = {{"toufa", {{"toufa_qian", "tfq_"}, {"toufa_hou", "tfh_"}}},
+                 {"yanjing", {{"face/yanjing", "tk_"}}},
+                 {"erhuan", {{"erhuan", "ez_"}}},
+                 {"xianglian", {{"xianglian", "xl_"}}}};
+    seat(2);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.tool);
+        tapTool(kind.tool);
+        const auto pictures = [&](int item) {
+            std::vector<std::string> all;
+            for (const auto& [name, family] : kind.layers) {
+                all.push_back(numberedPicture("t_huazhuang/ren/" + family, item));
+            }
+            return all;
+        };
+        const auto shown = [&] {
+            std::vector<std::string> all;
+            for (const auto& [name, family] : kind.layers) {
+                all.push_back(layer(name).picture());
+            }
+            return all;
+        };
+
+        // Even items are locked: a tap on one offers a video.
+        game().press(Game::centerOf(*list().getIcons().at(2)));
+        EXPECT_FALSE(Image::isPrefetched(pictures(2).front()));
+        game().release();
+        game().wait(1);
+
+        game().press(Game::centerOf(*list().getIcons().at(3)));
+        for (const std::string& picture : pictures(3)) {
+            EXPECT_TRUE(Image::isPrefetched(picture)) << picture;
+        }
+        game().release();
+        EXPECT_EQ(shown(), pictures(3));
+
+        // A finger that scrolls the list chooses nothing.
+        const Vec2 start = Game::centerOf(*list().getIcons().at(1));
+        game().press(start);
+        EXPECT_TRUE(Image::isPrefetched(pictures(1).front()));
+        game().moveTo(start + Vec2{0, 300 * smallScale()}, 10);
+        game().release();
+        game().wait(1);
+        EXPECT_EQ(shown(), pictures(3));
+        for (const int item : {1, 3}) {
+            for (const std::string& picture : pictures(item)) {
+                EXPECT_FALSE(Image::isPrefetched(picture)) << picture;
+            }
+        }
+    }
+}
+
 struct PaintedPart {
     std::string tool;
     std::string family;

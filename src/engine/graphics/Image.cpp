@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <map>
@@ -69,6 +70,9 @@ void Image::prefetch(const std::vector<std::string>& paths) {
         }
     }
     IMG_Init(IMG_INIT_PNG);  // which two threads must not do at once
+    std::erase_if(prefetches().workers, [](const std::future<void>& worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
     // One after the other, in the order in which they are wanted.
     prefetches().workers.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
         for (auto& [file, image] : work) {
@@ -76,6 +80,17 @@ void Image::prefetch(const std::vector<std::string>& paths) {
             image.set_value(bytes ? decode(*bytes) : Image());
         }
     }));
+}
+
+void Image::forget(const std::vector<std::string>& paths) {
+    // A picture still being decoded is dropped by its worker when done.
+    for (const std::string& path : paths) {
+        prefetches().pending.erase(path);
+    }
+}
+
+bool Image::isPrefetched(const std::string& path) {
+    return prefetches().pending.contains(path);
 }
 
 Image Image::load(const std::string& path) {

@@ -19,6 +19,10 @@ public:
     [[nodiscard]] static Image load(const std::string& path);
     /// Begins to decode assets on another thread, one after the other, for the next `load` of each.
     static void prefetch(const std::vector<std::string>& paths);
+    /// Lets go of those of the pictures that are decoded ahead and that no `load` has come for yet.
+    static void forget(const std::vector<std::string>& paths);
+    /// Whether a picture is decoded ahead, or waits for its `load`.
+    [[nodiscard]] static bool isPrefetched(const std::string& path);
     /// Decodes the bytes of a PNG or JPEG file. Any other format, and a picture that claims an absurd size,
     /// is refused unread.
     [[nodiscard]] static Image decode(std::string_view bytes);

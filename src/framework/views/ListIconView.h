@@ -13,6 +13,8 @@ public:
 
     /// The player has chosen this item.
     virtual void onClick(engine::Vec2 /*point*/) {}
+    /// The pictures that choosing this item shows at once, to be read while the finger is still down.
+    [[nodiscard]] virtual std::vector<std::string> picturesShownOnClick() const { return {}; }
 
     [[nodiscard]] int getIconNum() const { return iconNum_; }
     void setIconNum(int item) { iconNum_ = item; }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/graphics/Image.h"
 #include "promotion/locks/RewardVideoManager.h"
 #include "shell/SoundManager.h"
 #include "shell/extras/CollectionManager.h"
@@ -30,6 +31,7 @@ void ListView::onEnter() {
 
 void ListView::onExit() {
     listTouchListener.reset();
+    forgetReadAhead();
     icons.clear();
     DropView::onExit();
 }
@@ -55,7 +57,23 @@ void ListView::setListening(bool listening) {
     listTouchListener->setEnabled(listening);
     // The finger that may be down is not heard of again.
     tableView->onTouchCancelled({});
+    forgetReadAhead();
     if (getDropingView()) onListDropEnded({});
+}
+
+void ListView::readAhead() {
+    if (!currentIcon || isDisabled(*currentIcon) ||
+        RewardVideoManager::getInstance().getIconIsLock(*currentIcon))
+        return;
+    readingAhead = currentIcon->picturesShownOnClick();
+    // Side by side: a finger rests on an icon for a tenth of a second or so.
+    for (const std::string& picture : readingAhead) {
+        Image::prefetch({picture});
+    }
+}
+
+void ListView::forgetReadAhead() {
+    Image::forget(std::exchange(readingAhead, {}));
 }
 
 void ListView::setListVisible(bool show) {
@@ -145,6 +163,7 @@ bool ListView::onTouchBegan(const Touch& touch) {
     }
     touchStart = touch.location;
     currentIcon = iconAt(tableView->touchedIndex().value_or(-1));
+    readAhead();
     return true;
 }
 
@@ -168,9 +187,12 @@ void ListView::onTouchEnded(const Touch& touch) {
     currentIcon = nullptr;
     touchStart = touch.location;
     tableView->onTouchEnded(touch);
+    // A tap has taken what it needed.
+    forgetReadAhead();
 }
 
 void ListView::onListDropBegan(const Touch& touch) {
+    forgetReadAhead();
     setDropNode(currentIcon.get());
     onDropBegin(touch, currentIcon->find("icon_bg") ? currentIcon->getFileName() : "", false, 0, 1.2f, false);
 }

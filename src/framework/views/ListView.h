@@ -62,12 +62,16 @@ private:
     [[nodiscard]] engine::Vec2 parkedPosition() const;
     [[nodiscard]] bool isPulledOut(const engine::Touch& touch) const;
     void setListening(bool listening);
+    /// Begins to read the pictures that a tap on the touched icon would show.
+    void readAhead();
+    void forgetReadAhead();
     void scroll(float from, float to);
 
     ListIcons icons;
     engine::Vec2 touchStart;
     std::optional<engine::TouchListener> listTouchListener;
     engine::Weak<ListIconView> currentIcon;
+    std::vector<std::string> readingAhead;
     bool isPlaced = false;
     engine::TableView* tableView = nullptr;
     LIST_DIRECTION listDirection = LIST_DIRECTION_VERTICAL;

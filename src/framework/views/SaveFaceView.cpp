@@ -13,6 +13,16 @@ namespace {
 const std::string kCloseUp = "t_huazhuang/ren/";
 const std::string kFullLength = "t_huanzhaung/ren/";
 
+// Families of the pictures that one choice puts on
+const std::string kHairFront = "tfq_";
+const std::string kHairBack = "tfh_";
+const std::string kEyes = "tk_";
+const std::string kEarrings = "ez_";
+const std::string kNecklace = "xl_";
+const std::string kHeadWear = "ts_";
+const std::string kSocks = "wz_";
+const std::string kShoes = "x_";
+
 DataManager& choices() {
     return DataManager::getInstance();
 }
@@ -115,17 +125,17 @@ void SaveFaceView::wearDecoration(const std::string& layer, const std::string& k
 }
 
 void SaveFaceView::wearHair(const std::string& folder, bool withEffect) {
-    sweep(wear("toufa_qian", folder + "tfq_", choices().getZhuangBanTouFa()), withEffect);
-    wear("toufa_hou", folder + "tfh_", choices().getZhuangBanTouFa());
+    sweep(wear("toufa_qian", folder + kHairFront, choices().getZhuangBanTouFa()), withEffect);
+    wear("toufa_hou", folder + kHairBack, choices().getZhuangBanTouFa());
 }
 
 void SaveFaceView::wearEarrings(const std::string& folder, bool withEffect) {
-    sparkleTwice(wear("erhuan", folder + "ez_", choices().getZhuangBanErHuan()), withEffect, {0.2f, 0.5f},
+    sparkleTwice(wear("erhuan", folder + kEarrings, choices().getZhuangBanErHuan()), withEffect, {0.2f, 0.5f},
                  {0.8f, 0.5f});
 }
 
 void SaveFaceView::addHuaZhuangYanJing(bool withEffect) {
-    sweep(wear("face/yanjing", kCloseUp + "tk_", choices().getHuaZhuangYanJing()), withEffect);
+    sweep(wear("face/yanjing", kCloseUp + kEyes, choices().getHuaZhuangYanJing()), withEffect);
 }
 
 void SaveFaceView::addHuaZhuangTouFa(bool withEffect) {
@@ -137,7 +147,7 @@ void SaveFaceView::addHuaZhuangErHuan(bool withEffect) {
 }
 
 void SaveFaceView::addHuaZhuangXiangLian(bool withEffect) {
-    sparkle(wear("xianglian", kCloseUp + "xl_", choices().getZhuangBanXiangLian()), withEffect);
+    sparkle(wear("xianglian", kCloseUp + kNecklace, choices().getZhuangBanXiangLian()), withEffect);
 }
 
 void SaveFaceView::addZhuangBanYiFu() {
@@ -181,7 +191,7 @@ void SaveFaceView::addZhuangBanErHuan(bool withEffect) {
 }
 
 void SaveFaceView::addZhuangBanXiangLian(bool withEffect) {
-    sparkle(wear("xianglian", kFullLength + "xl_", choices().getZhuangBanXiangLian()), withEffect);
+    sparkle(wear("xianglian", kFullLength + kNecklace, choices().getZhuangBanXiangLian()), withEffect);
 }
 
 void SaveFaceView::addZhuangBanShouTao(bool withEffect) {
@@ -199,15 +209,35 @@ void SaveFaceView::addZhuangBanShouChi(bool withEffect) {
 }
 
 void SaveFaceView::addZhuangBanTouShi(bool withEffect) {
-    sparkle(wear("toushi", kFullLength + "ts_", choices().getZhuangBanTouShi()), withEffect);
+    sparkle(wear("toushi", kFullLength + kHeadWear, choices().getZhuangBanTouShi()), withEffect);
 }
 
 void SaveFaceView::addZhuangBanWaZi(bool withEffect) {
-    sweep(wear("wazi", kFullLength + "wz_", choices().getZhuangBanWaZi()), withEffect);
+    sweep(wear("wazi", kFullLength + kSocks, choices().getZhuangBanWaZi()), withEffect);
 }
 
 void SaveFaceView::addZhuangBanXieZi(bool withEffect) {
-    sparkle(wear("xiezi", kFullLength + "x_", choices().getZhuangBanXieZi()), withEffect);
+    sparkle(wear("xiezi", kFullLength + kShoes, choices().getZhuangBanXieZi()), withEffect);
+}
+
+std::vector<std::string> SaveFaceView::picturesOf(Dresser dress, int item) {
+    static const std::pair<Dresser, std::vector<std::string>> kWorn[] = {
+        {&SaveFaceView::addHuaZhuangTouFa, {kCloseUp + kHairFront, kCloseUp + kHairBack}},
+        {&SaveFaceView::addHuaZhuangYanJing, {kCloseUp + kEyes}},
+        {&SaveFaceView::addHuaZhuangErHuan, {kCloseUp + kEarrings}},
+        {&SaveFaceView::addHuaZhuangXiangLian, {kCloseUp + kNecklace}},
+        {&SaveFaceView::addZhuangBanTouShi, {kFullLength + kHeadWear}},
+        {&SaveFaceView::addZhuangBanWaZi, {kFullLength + kSocks}},
+        {&SaveFaceView::addZhuangBanXieZi, {kFullLength + kShoes}},
+    };
+    std::vector<std::string> pictures;
+    for (const auto& [dresser, families] : kWorn) {
+        if (dresser != dress) continue;
+        for (const std::string& family : families) {
+            pictures.push_back(numberedPicture(family, item));
+        }
+    }
+    return pictures;
 }
 
 }  // namespace boutique

@@ -35,6 +35,11 @@ public:
     void addZhuangBanWaZi(bool withEffect);       ///< socks
     void addZhuangBanXieZi(bool withEffect);      ///< shoes
 
+    using Dresser = void (SaveFaceView::*)(bool);
+    /// The pictures that a dresser puts on for an item, in that order, so that they can be read ahead of
+    /// the choice; none for a dresser whose pictures depend on more than the item.
+    [[nodiscard]] static std::vector<std::string> picturesOf(Dresser dress, int item);
+
 protected:
     /// Shows her at full length, with her painted face and all that was chosen but the hand-held item.
     void dressCustomer();
