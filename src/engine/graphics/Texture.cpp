@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Report.h"
@@ -60,11 +61,17 @@ std::optional<Bounds> premultiply(Image& image, bool& opaque) {
     return bounds;
 }
 
+bool anyGone = false;
+
 }  // namespace
 
 std::uint64_t Texture::newStamp() {
     static std::uint64_t last = 0;
     return ++last;
+}
+
+bool Texture::takeAnyGone() {
+    return std::exchange(anyGone, false);
 }
 
 TexturePtr Texture::allocate(int access, int width, int height) {
@@ -123,6 +130,7 @@ void Texture::purgeCache() {
 }
 
 Texture::~Texture() {
+    anyGone = true;
     SDL_DestroyTexture(handle_);
 }
 
