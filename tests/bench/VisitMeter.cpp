@@ -31,6 +31,7 @@ void VisitMeter::drawFrame() {
     if (wasBuilt) longestBuild.offer(update);
     if (Game::isLoading()) return;
     ownWork.push_back(own);
+    longestOwnWork.offer(own);
     wholeFrames[Game::scene()].push_back(whole);
     longestFrame.offer(whole);
 }

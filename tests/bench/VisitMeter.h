@@ -24,6 +24,9 @@ public:
     Samples ownWork;
     std::map<CURRENTSCENE, Samples> wholeFrames;
     Longest longestFrame;
+    /// The same for the frame's own work alone, which leaves out the renderer and so the other programs that
+    /// share its processors.
+    Longest longestOwnWork;
     /// The update in which a scene's view was built.
     Longest longestBuild;
 

@@ -77,6 +77,9 @@ void printFrames(const VisitMeter& meter, double threeLayers) {
              heaviest->second.percentile(99), threeLayers, 3 * threeLayers);
     printRow("longest uncovered frame: " + meter.longestFrame.where, "ms", meter.longestFrame.milliseconds,
              threeLayers, 16.7);
+    // Within a frame at 60 Hz, the renderer wants at least the time of three layers.
+    printRow("longest own work of an uncovered frame: " + meter.longestOwnWork.where, "ms",
+             meter.longestOwnWork.milliseconds, threeLayers, 16.7 - threeLayers);
     printRow("building a scene: " + meter.longestBuild.where, "ms", meter.longestBuild.milliseconds, {}, 100);
 }
 
