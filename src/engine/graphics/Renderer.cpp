@@ -59,24 +59,6 @@ void Renderer::drawFrame(Size world, const Transform& toPixels, const std::funct
     drawing_->release();
     std::swap(drawing_, shown_);
     knowsPicture_ = true;
-    if (Texture::takeAnyGone()) releaseGoneTextures();
-}
-
-void Renderer::releaseGoneTextures() {
-    // Without a graphics card, the renderer keeps the pixels of a texture that was drawn and then deleted
-    // until it next reads a texture that it has drawn into. A scene may not do that for minutes while its
-    // pictures come and go, so two pixels off the window do it.
-    if (!drawnPixel_) {
-        drawnPixel_ = SDL_CreateTexture(handle_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
-        readingPixel_ = SDL_CreateTexture(handle_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1);
-        if (!drawnPixel_ || !readingPixel_) return;
-    }
-    SDL_Texture* const outerTarget = SDL_GetRenderTarget(handle_);
-    SDL_SetRenderTarget(handle_, drawnPixel_);
-    SDL_RenderClear(handle_);
-    SDL_SetRenderTarget(handle_, readingPixel_);
-    SDL_RenderCopy(handle_, drawnPixel_, nullptr, nullptr);
-    SDL_SetRenderTarget(handle_, outerTarget);
 }
 
 void Renderer::redraw(const std::vector<PixelBox>& boxes) {

@@ -86,8 +86,6 @@ private:
     /// Draws the logged frame inside each box.
     void redraw(const std::vector<PixelBox>& boxes);
     const Texture& halved(const Texture& texture);
-    /// Has the renderer give back the pixels of the textures that have gone.
-    void releaseGoneTextures();
 
     SDL_Renderer* handle_;
     View view_;
@@ -100,9 +98,6 @@ private:
     bool drewWhole_ = false;
     bool keepsPicture_ = false;
     std::optional<PixelBox> unshown_;
-    /// A pixel drawn into and a pixel that reads it, for `releaseGoneTextures`.
-    SDL_Texture* drawnPixel_ = nullptr;
-    SDL_Texture* readingPixel_ = nullptr;
 };
 
 /// The open window's renderer.

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <optional>
-#include <utility>
 
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Report.h"
@@ -61,17 +60,11 @@ std::optional<Bounds> premultiply(Image& image, bool& opaque) {
     return bounds;
 }
 
-bool anyGone = false;
-
 }  // namespace
 
 std::uint64_t Texture::newStamp() {
     static std::uint64_t last = 0;
     return ++last;
-}
-
-bool Texture::takeAnyGone() {
-    return std::exchange(anyGone, false);
 }
 
 TexturePtr Texture::allocate(int access, int width, int height) {
@@ -130,7 +123,6 @@ void Texture::purgeCache() {
 }
 
 Texture::~Texture() {
-    anyGone = true;
     SDL_DestroyTexture(handle_);
 }
 

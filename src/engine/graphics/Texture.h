@@ -43,8 +43,6 @@ private:
     /// A number that no texture has had, for contents that are new.
     static std::uint64_t newStamp();
     static std::shared_ptr<Texture> allocate(int access, int width, int height);
-    /// Whether any texture has gone since this was last asked.
-    static bool takeAnyGone();
 
     SDL_Texture* handle_;
     Size size_;

@@ -10,12 +10,18 @@ namespace {
 
 /// The renderer's threads would each get an arena of their own, for the little that they allocate.
 constexpr int kMostArenas = 2;
+/// The C library raises its threshold for giving a block a mapping of its own whenever such a block is
+/// freed, after which a large picture lay in the heap and left a hole there when it went: some 12 MiB at
+/// the peak of a visit. Fixed, a picture this large is mapped alone and given back when it goes. A lower
+/// threshold kept more apart, but mapping the smaller blocks anew made the frames' own work slower.
+constexpr int kLeastMappedBytes = 1 << 20;
 
 }  // namespace
 
 void tuneAllocator() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, kMostArenas);
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
 #endif
 }
 

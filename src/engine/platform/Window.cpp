@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/platform/Application.h"
 #include "engine/platform/Report.h"
 #include "engine/scene/Stage.h"
@@ -57,21 +53,9 @@ Size fittedToScreen(Size stage) {
            std::min({1.f, kScreenShare * screen.w / stage.width, kScreenShare * screen.h / stage.height});
 }
 
-/// Pictures come and go by the megabyte, and without a graphics card the renderer keeps their pixels in the
-/// heap. The C library would raise its threshold for mapping a block of its own as soon as one was freed,
-/// after which each new picture lay in the heap and left a hole there when it went; that held some 15 MiB
-/// over a visit. Fixed, every large picture is mapped alone and given back when it goes.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-    constexpr int kLeastMappedBytes = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
-#endif
-}
-
 }  // namespace
 
 bool Window::open(const WindowOptions& options) {
-    keepLargeBlocksApart();
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
