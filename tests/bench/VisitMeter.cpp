@@ -1,5 +1,7 @@
 #include "bench/VisitMeter.h"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "bench/FinishFrame.h"
@@ -24,12 +26,14 @@ void VisitMeter::drawFrame() {
     finishFrame(renderer().handle());
     Window::current()->present();
     const double whole = own + watch.lap();
+    nextFrame_ = std::max(nextFrame_ + Game::kFrame, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(nextFrame_);
 
     Node* view = MainLayer::getInstance().getUINode();
     const bool wasBuilt = view && view != view_.get();
     view_ = view;
     if (wasBuilt) longestBuild.offer(update);
-    if (Game::isLoading()) return;
+    if (std::exchange(isFirstFrame_, false) || Game::isLoading()) return;
     ownWork.push_back(own);
     longestOwnWork.offer(own);
     wholeFrames[Game::scene()].push_back(whole);

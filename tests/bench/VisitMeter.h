@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "bench/Samples.h"
 #include "support/Game.h"
 
@@ -15,9 +17,13 @@ public:
         void offer(double candidate);
     };
 
+    /// For a game that has drawn no frame yet.
     explicit VisitMeter(Game& game) : game_(game) {}
 
-    /// To be called after each frame of the game.
+    /// To be called after each frame of the game, which it holds to 60 a second, as the window's are: work
+    /// that the game hands to other threads has the time that it would have in play. The first frame is left
+    /// out of the figures: it is the launch's, which has a figure of its own, and a real launch reads its
+    /// pictures while the window opens.
     void drawFrame();
 
     /// Outside loading covers: input, update and draw calls; and those with the renderer's work, by scene.
@@ -33,6 +39,8 @@ public:
 private:
     Game& game_;
     engine::Weak<engine::Node> view_;
+    bool isFirstFrame_ = true;
+    std::chrono::steady_clock::time_point nextFrame_ = std::chrono::steady_clock::now();
 };
 
 /// What a frame of three blended full-screen pictures costs in the open window.
