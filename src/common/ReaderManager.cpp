@@ -1,6 +1,6 @@
 #include "common/ReaderManager.h"
 
-#include "engine/files/SceneFile.h"
+#include "engine/loader/SceneFile.h"
 
 namespace boutique {
 

@@ -1,7 +1,7 @@
 #include "shell/ScreenManager.h"
 
 #include "common/DataManager.h"
-#include "engine/files/SceneFile.h"
+#include "engine/loader/SceneFile.h"
 #include "engine/platform/Memory.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/selection/SelectOperateManager.h"

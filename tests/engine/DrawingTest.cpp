@@ -1,6 +1,6 @@
 #include "Fixture.h"
-#include "engine/files/SceneFile.h"
 #include "engine/graphics/TextLayout.h"
+#include "engine/loader/SceneFile.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/GridNode.h"
 #include "engine/scene/LineNode.h"

@@ -7,10 +7,10 @@
 #include <random>
 
 #include "Fixture.h"
+#include "engine/core/Report.h"
 #include "engine/files/Assets.h"
-#include "engine/files/SceneFile.h"
 #include "engine/files/Store.h"
-#include "engine/platform/Report.h"
+#include "engine/loader/SceneFile.h"
 #include "engine/scene/ParticleSystem.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/platform/Report.h"
+#include "engine/core/Report.h"
 #include "engine/platform/Window.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "engine/core/Report.h"
 #include "engine/files/Store.h"
-#include "engine/platform/Report.h"
 #include "support/TemporaryFolder.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "engine/files/Assets.h"
-#include "engine/files/SceneFile.h"
+#include "engine/loader/SceneFile.h"
 #include "scenes/SpeechBubble.h"
 #include "shell/LanguageManager.h"
 #include "shell/LanguageViews.h"

@@ -1,9 +1,9 @@
 #include "support/Game.h"
 
 #include "app/BoutiqueApplication.h"
+#include "engine/core/Report.h"
 #include "engine/files/Folders.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Report.h"
 #include "engine/platform/Window.h"
 #include "hosts/desktop/PretendVideo.h"
 #include "promotion/SDKManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Process.h"
+#include "engine/core/Geometry.h"
 #include "engine/graphics/Image.h"
-#include "engine/scene/Geometry.h"
 
 using Display = struct _XDisplay;
 

@@ -9,7 +9,7 @@
 #include "Desktop.h"
 #include "engine/files/Assets.h"
 #include "engine/files/Folders.h"
-#include "engine/files/SceneFile.h"
+#include "engine/loader/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Stage.h"

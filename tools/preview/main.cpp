@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/files/Folders.h"
-#include "engine/files/SceneFile.h"
+#include "engine/loader/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/ParticleSystem.h"

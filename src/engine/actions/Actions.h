@@ -5,7 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Easing.h"
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 // Times are in seconds, angles in degrees clockwise, places in the parent's space.
 // An action reads its start value when it begins, and ends exactly on its target.

@@ -1,8 +1,8 @@
 #include "engine/actions/Timeline.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Report.h"
 #include "engine/files/Formats.h"
-#include "engine/platform/Report.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Library.h"
+#include "engine/core/Report.h"
+#include "engine/core/Singleton.h"
 #include "engine/files/Assets.h"
-#include "engine/platform/Library.h"
-#include "engine/platform/Report.h"
-#include "engine/platform/Singleton.h"
 
 namespace engine {
 namespace {

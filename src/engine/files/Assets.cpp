@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/platform/Report.h"
-#include "engine/platform/Singleton.h"
+#include "engine/core/Report.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/Report.h"
 #include "engine/files/Assets.h"
-#include "engine/platform/Report.h"
 
 namespace engine {
 namespace {

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/Report.h"
+#include "engine/core/Singleton.h"
 #include "engine/files/Assets.h"
-#include "engine/platform/Report.h"
-#include "engine/platform/Singleton.h"
 
 namespace engine {
 namespace {

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Report.h"
 #include "engine/files/Assets.h"
 #include "engine/graphics/PictureHeader.h"
-#include "engine/platform/Report.h"
 
 namespace engine {
 namespace {

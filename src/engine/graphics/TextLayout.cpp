@@ -6,9 +6,9 @@
 #include <future>
 #include <utility>
 
-#include "engine/platform/Library.h"
-#include "engine/platform/Report.h"
-#include "engine/platform/Singleton.h"
+#include "engine/core/Library.h"
+#include "engine/core/Report.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Geometry.h"
 #include "engine/graphics/Image.h"
-#include "engine/scene/Geometry.h"
 
 using PangoLayout = struct _PangoLayout;
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <optional>
 
+#include "engine/core/Report.h"
+#include "engine/core/Singleton.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/platform/Report.h"
-#include "engine/platform/Singleton.h"
 
 namespace engine {
 namespace {

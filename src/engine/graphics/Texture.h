@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Geometry.h"
 #include "engine/graphics/Image.h"
-#include "engine/scene/Geometry.h"
 
 struct SDL_Texture;
 

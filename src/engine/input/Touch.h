@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

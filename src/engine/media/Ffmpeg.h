@@ -7,8 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "engine/platform/Library.h"
-#include "engine/platform/Singleton.h"
+#include "engine/core/Library.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 

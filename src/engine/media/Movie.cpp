@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/audio/Audio.h"
-#include "engine/platform/Report.h"
+#include "engine/core/Report.h"
 
 namespace engine {
 namespace {

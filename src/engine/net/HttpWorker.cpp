@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/platform/Library.h"
-#include "engine/platform/Report.h"
-#include "engine/platform/Singleton.h"
+#include "engine/core/Library.h"
+#include "engine/core/Report.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 namespace {

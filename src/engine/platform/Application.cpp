@@ -1,6 +1,6 @@
 #include "engine/platform/Application.h"
 
-#include "engine/platform/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/core/Report.h"
+#include "engine/core/Singleton.h"
 #include "engine/files/Assets.h"
 #include "engine/files/Store.h"
 #include "engine/platform/Memory.h"
-#include "engine/platform/Report.h"
-#include "engine/platform/Singleton.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/Report.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Report.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/platform/Report.h"
+#include "engine/core/Report.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
-#include "engine/platform/Singleton.h"
-#include "engine/scene/Geometry.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 

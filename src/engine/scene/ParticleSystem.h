@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/files/ParticleFile.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleFile.h"
 
 namespace engine {
 

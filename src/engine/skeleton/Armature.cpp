@@ -2,8 +2,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Timeline.h"
+#include "engine/core/Report.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/platform/Report.h"
 
 namespace engine {
 namespace {

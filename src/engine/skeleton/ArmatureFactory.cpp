@@ -1,8 +1,8 @@
 #include "engine/skeleton/ArmatureFactory.h"
 
+#include "engine/core/Report.h"
 #include "engine/files/Assets.h"
 #include "engine/files/Formats.h"
-#include "engine/platform/Report.h"
 
 namespace engine {
 namespace {

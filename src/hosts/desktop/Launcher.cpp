@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "engine/platform/Report.h"
+#include "engine/core/Report.h"
 
 namespace boutique {
 

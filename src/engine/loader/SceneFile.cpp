@@ -1,11 +1,11 @@
-#include "engine/files/SceneFile.h"
+#include "engine/loader/SceneFile.h"
 
 #include "engine/actions/Actions.h"
 #include "engine/actions/Timeline.h"
+#include "engine/core/Report.h"
 #include "engine/files/Assets.h"
 #include "engine/files/Formats.h"
 #include "engine/files/Json.h"
-#include "engine/platform/Report.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"

@@ -1,11 +1,11 @@
-#include "engine/files/ParticleFile.h"
+#include "engine/scene/ParticleFile.h"
 
 #include <charconv>
 #include <sstream>
 
+#include "engine/core/Report.h"
 #include "engine/files/Formats.h"
 #include "engine/files/PropertyList.h"
-#include "engine/platform/Report.h"
 
 namespace engine {
 namespace {

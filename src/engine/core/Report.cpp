@@ -1,11 +1,11 @@
-#include "engine/platform/Report.h"
+#include "engine/core/Report.h"
 
 #include <SDL_log.h>
 
 #include <cstdio>
 #include <set>
 
-#include "engine/platform/Singleton.h"
+#include "engine/core/Singleton.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/Library.h"
+#include "engine/core/Library.h"
 
 #include <dlfcn.h>
 
