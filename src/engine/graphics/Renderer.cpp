@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,10 @@ constexpr float kSmallestSmoothScale = 0.45f;
 /// Each box that is drawn anew costs a call for every picture under it, so a few larger ones do better.
 constexpr std::size_t kMostRedrawnBoxes = 6;
 constexpr Color kWindowBlack{0, 0, 0, 255};
+/// As OpenGL and OpenGL ES name them.
+constexpr unsigned kFramebuffer = 0x8D40;
+constexpr unsigned kColorAttachment = 0x8CE0;
+constexpr unsigned kTexture2d = 0x0DE1;
 
 SDL_BlendMode blendMode(Blend blend) {
     const bool adds = blend == Blend::additive;
@@ -39,6 +44,29 @@ void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 void Mesh::addBox(const Transform& toWorld, const Rect& box, Color color, const Rect& uv) {
     const auto corner = [&](Vec2 which) { return Vertex{toWorld(box.at(which)), uv.at(which), color}; };
     addQuad(corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
+}
+
+Renderer::Renderer(SDL_Renderer* handle) : handle_(handle) {
+    // The same call as the renderer attaches with, which it has found to be there.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(handle_, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE)) return;
+    const std::string_view name = info.name;
+    const char* attach = name == "opengles2" ? "glFramebufferTexture2D"
+                         : name == "opengl"  ? "glFramebufferTexture2DEXT"
+                                             : nullptr;
+    if (attach) detach_ = reinterpret_cast<decltype(detach_)>(SDL_GL_GetProcAddress(attach));
+}
+
+void Renderer::letGo(SDL_Texture* target) {
+    // SDL's OpenGL renderers keep a framebuffer for each size of target, and leave the last texture drawn
+    // into attached to it. A texture deleted while attached to a framebuffer that is not bound lives on: the
+    // last target of every size would keep its pixels, some 10 MiB of a visit.
+    if (!detach_) return;
+    SDL_Texture* const outerTarget = SDL_GetRenderTarget(handle_);
+    SDL_SetRenderTarget(handle_, target);
+    detach_(kFramebuffer, kColorAttachment, kTexture2d, 0, 0);
+    SDL_SetRenderTarget(handle_, outerTarget == target ? nullptr : outerTarget);
+    applyClip();
 }
 
 void Renderer::drawFrame(Size world, const Transform& toPixels, const std::function<void()>& paint) {

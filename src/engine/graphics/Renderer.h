@@ -39,7 +39,7 @@ private:
 /// Draws in world units, y up, onto the window or into a texture.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* handle) : handle_(handle) {}
+    explicit Renderer(SDL_Renderer* handle);
 
     /// Blackens the window, and draws a world of the given size through `toPixels`. Only where the picture
     /// differs from the last frame's is drawn anew: all of it, unless the window keeps its picture.
@@ -75,6 +75,11 @@ public:
     [[nodiscard]] SDL_Renderer* handle() const { return handle_; }
 
 private:
+    friend class Texture;
+
+    /// To be called before a texture that has been drawn into is destroyed.
+    void letGo(SDL_Texture* target);
+
     struct View {
         Transform toPixels;
         std::optional<Rect> clip;  ///< in pixels
@@ -88,6 +93,9 @@ private:
     const Texture& halved(const Texture& texture);
 
     SDL_Renderer* handle_;
+    /// Takes a texture off the framebuffer that it is bound to; null where the renderer draws without one.
+    void (*detach_)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture,
+                    int level) = nullptr;
     View view_;
     Mesh scratch_;
     /// While a frame is drawn on the window, its calls are logged and drawn at its end.

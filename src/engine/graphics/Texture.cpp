@@ -74,7 +74,9 @@ TexturePtr Texture::allocate(int access, int width, int height) {
         report(std::string("no texture: ") + SDL_GetError());
         return nullptr;
     }
-    return TexturePtr(new Texture(handle, {static_cast<float>(width), static_cast<float>(height)}));
+    TexturePtr texture(new Texture(handle, {static_cast<float>(width), static_cast<float>(height)}));
+    texture->isTarget_ = access == SDL_TEXTUREACCESS_TARGET;
+    return texture;
 }
 
 TexturePtr Texture::from(Image image, Holds holds) {
@@ -123,6 +125,7 @@ void Texture::purgeCache() {
 }
 
 Texture::~Texture() {
+    if (isTarget_) renderer().letGo(handle_);
     SDL_DestroyTexture(handle_);
 }
 

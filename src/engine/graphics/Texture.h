@@ -51,6 +51,7 @@ private:
     /// Changes whenever what the texture holds does.
     std::uint64_t stamp_;
     bool opaque_ = false;
+    bool isTarget_ = false;
     /// A half-size copy, made when the texture is first shown that small.
     mutable std::shared_ptr<Texture> halved_;
 };
