@@ -37,6 +37,18 @@ std::string plainPicture(int side) {
     return bytes;
 }
 
+/// The most bytes that the loopback's buffers can hold between the server and the game, which grow with the
+/// machine's load: those that the server has sent and the game has not read.
+size_t bufferedBytes() {
+    const auto largest = [](const char* setting) {
+        std::ifstream file(setting);
+        size_t least = 0, usual = 0, most = 0;
+        file >> least >> usual >> most;
+        return most;
+    };
+    return largest("/proc/sys/net/ipv4/tcp_wmem") + largest("/proc/sys/net/ipv4/tcp_rmem");
+}
+
 /// The server's ways of answering badly. The bytes that it pushes out are counted in `sent`.
 struct Answers {
     static Handler status(int code, std::string body = "") {
@@ -243,7 +255,8 @@ TEST_P(HostileServer, IsAskedEverLessOftenHoldsLittleAndPlayGoesOn) {
     }
     const size_t held = heldIconBytes();
     EXPECT_LE(held, kMiB);
-    EXPECT_LE(Answers::sent, requests * 4 * kMiB);
+    // The game hangs up once an answer is too long, which leaves a picture's limit and what lay in buffers.
+    EXPECT_LE(Answers::sent, requests * (2 * kMiB + bufferedBytes()));
     RecordProperty("requests", requests);
     RecordProperty("heldIconBytes", std::to_string(held));
     RecordProperty("sentBytes", std::to_string(Answers::sent));
