@@ -4,6 +4,7 @@
 #include "app/Scenes.h"
 #include "common/DataManager.h"
 #include "engine/core/Report.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "promotion/SDKManager.h"
@@ -19,9 +20,11 @@ namespace {
 constexpr int kLongAbsenceSeconds = 120;
 
 bool openWindow() {
-    // Opening it keeps one core busy for a while; another can decode the first screen's pictures.
-    Image::prefetch(picturesOfTheFirstFrame());
-    return Window::open({.title = kWindowTitle, .stageSize = kDesignSize, .icon = "icon.png"});
+    // Opening it keeps one core busy for a while; others can make the first screen's pictures ready.
+    constexpr auto kIcon = "icon.png";
+    Image::prefetch({kIcon});
+    Texture::prefetch(texturesOfTheFirstFrame());
+    return Window::open({.title = kWindowTitle, .stageSize = kDesignSize, .icon = kIcon});
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
     }
 }
 
-std::vector<std::string> picturesOfTheFirstFrame() {
-    return {"icon.png",
-            // the button bar, hidden behind the logo
-            "mainbtn_home.png", "mainbtn_music_on.png", "mainbtn_music_off.png", "mainbtn_save.png",
+std::vector<std::string> texturesOfTheFirstFrame() {
+    // the button bar, hidden behind the logo, with its more-games button
+    return {"mainbtn_home.png", "mainbtn_music_on.png", "mainbtn_music_off.png", "mainbtn_save.png",
             "mainbtn_common.png", "mainbtn_map.png", "mainbtn_set_on.png", "mainbtn_set_off.png",
-            "mainbtn_next.png",
+            "mainbtn_next.png", "nxad/nxad_shuping/app_home1.png", "nxad/gleam_1.png", "nxad/gleam_2.png",
+            "nxad/gleam_3.png", "nxad/gleam_4.png",
             // the backing of the banner, and the sparkle over every scene
             "ad.png", "hei.png", "particle/textures/sparkle.png",
             // the logo scene

@@ -7,7 +7,7 @@ namespace boutique {
 /// The scene files and pictures that a scene opens in mid-play, where decoding them would make it stutter.
 [[nodiscard]] std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene);
 
-/// The pictures of the first frame, in the order in which they are wanted; some of them wait unseen.
-[[nodiscard]] std::vector<std::string> picturesOfTheFirstFrame();
+/// The textures of the first frame, in the order in which they are wanted; some of them wait unseen.
+[[nodiscard]] std::vector<std::string> texturesOfTheFirstFrame();
 
 }  // namespace boutique

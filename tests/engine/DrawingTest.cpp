@@ -86,6 +86,30 @@ TEST_F(Drawing, APictureWithEmptyMarginsShowsWhereItsFileHasIt) {
     });
 }
 
+TEST_F(Drawing, APictureMadeReadyAheadShowsAsItWouldHaveAndABadOneIsNamed) {
+    put("spoilt.png", "GIF89a");
+    Texture::prefetch({"dot.png", "missing.png", "flag.png", "spoilt.png"});
+    EXPECT_THAT(takeReports(), ElementsAre("missing file missing.png"));
+    // Asked for in another order, and once with its margins.
+    Sprite& flag = addSprite(scene(), "flag.png", {50, 100});
+    flag.setSize({80, 80});
+    Sprite& whole = scene().emplace<Sprite>();
+    whole.setTexture(Texture::load("dot.png", Texture::Holds::everything));
+    whole.setSize({20, 20});
+    whole.setPosition({50, 150});
+    whole.setScale(2);
+    EXPECT_EQ(Texture::load("spoilt.png"), nullptr);
+    EXPECT_THAT(takeReports(), ElementsAre("damaged picture spoilt.png"));
+    expectToSee({
+        {"the flag's top", 15, 135, kRed},
+        {"the flag's bottom", 85, 65, kGreen},
+        {"the square, scaled", 60, 160, kRed},
+        {"left of it, scaled", 52, 160, kBlack},
+        {"below it, scaled", 60, 152, kBlack},
+    });
+    EXPECT_EQ(addSprite(scene(), "dot.png", {0, 0}).size(), (Size{20, 20}));
+}
+
 TEST_F(Drawing, AnOpaqueBandBetweenEmptyRowsShowsWhereItsPictureHasIt) {
     Image band(20, 20);
     for (int row = 5; row < 15; ++row) {

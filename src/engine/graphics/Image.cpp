@@ -3,16 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
-#include <future>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Report.h"
 #include "engine/files/Assets.h"
 #include "engine/graphics/PictureHeader.h"
+#include "engine/graphics/ReadAhead.h"
 
 namespace engine {
 namespace {
@@ -20,15 +18,8 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-/// The pictures that are decoded ahead, and the threads that decode them.
-struct Prefetches {
-    std::map<std::string, std::future<Image>> pending;
-    /// Destroyed at exit, which waits for the pictures that nobody came for.
-    std::vector<std::future<void>> workers;
-};
-
-Prefetches& prefetches() {
-    static Prefetches prefetches;
+ReadAhead<Image>& prefetches() {
+    static ReadAhead<Image> prefetches;
     return prefetches;
 }
 
@@ -61,42 +52,28 @@ Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
 void Image::prefetch(const std::vector<std::string>& paths) {
-    std::vector<std::pair<std::string, std::promise<Image>>> work;
-    for (const std::string& path : paths) {
-        // Located here, because the search paths may change meanwhile.
-        if (auto file = assets().locate(path)) {
-            prefetches().pending[path] =
-                work.emplace_back(std::move(*file), std::promise<Image>()).second.get_future();
-        }
-    }
-    IMG_Init(IMG_INIT_PNG);  // which two threads must not do at once
-    std::erase_if(prefetches().workers, [](const std::future<void>& worker) {
-        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    // One after the other, in the order in which they are wanted.
-    prefetches().workers.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
-        for (auto& [file, image] : work) {
-            const auto bytes = readFile(file);
-            image.set_value(bytes ? decode(*bytes) : Image());
-        }
-    }));
+    readyDecoders();
+    prefetches().start(paths, decodeFile);
+}
+
+void Image::readyDecoders() {
+    IMG_Init(IMG_INIT_PNG);
 }
 
 void Image::forget(const std::vector<std::string>& paths) {
-    // A picture still being decoded is dropped by its worker when done.
     for (const std::string& path : paths) {
-        prefetches().pending.erase(path);
+        prefetches().forget(path);
     }
 }
 
 bool Image::isPrefetched(const std::string& path) {
-    return prefetches().pending.contains(path);
+    return prefetches().has(path);
 }
 
 Image Image::load(const std::string& path) {
     Image image;
-    if (auto prefetched = prefetches().pending.extract(path)) {
-        image = prefetched.mapped().get();
+    if (auto prefetched = prefetches().take(path)) {
+        image = std::move(*prefetched);
     } else if (const auto bytes = assets().read(path)) {
         image = decode(*bytes);
     } else {
@@ -104,6 +81,11 @@ Image Image::load(const std::string& path) {
     }
     if (image.empty()) report("damaged picture " + path);
     return image;
+}
+
+Image Image::decodeFile(const std::string& file) {
+    const auto bytes = engine::readFile(file);
+    return bytes ? decode(*bytes) : Image();
 }
 
 Image Image::decode(std::string_view bytes) {

@@ -23,6 +23,10 @@ public:
     static void forget(const std::vector<std::string>& paths);
     /// Whether a picture is decoded ahead, or waits for its `load`.
     [[nodiscard]] static bool isPrefetched(const std::string& path);
+    /// Readies the decoders, which two threads must not do at once: for a thread that is to decode.
+    static void readyDecoders();
+    /// Reads and decodes a file of the file system, as `decode` does; an empty image when it cannot be read.
+    [[nodiscard]] static Image decodeFile(const std::string& file);
     /// Decodes the bytes of a PNG or JPEG file. Any other format, and a picture that claims an absurd size,
     /// is refused unread.
     [[nodiscard]] static Image decode(std::string_view bytes);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Report.h"
 #include "engine/core/Singleton.h"
+#include "engine/graphics/ReadAhead.h"
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
@@ -62,6 +63,24 @@ std::optional<Bounds> premultiply(Image& image, bool& opaque) {
 
 }  // namespace
 
+/// A picture made ready for a texture: premultiplied, with where it shows.
+struct Texture::Prepared {
+    Image image;
+    std::optional<Bounds> visible;
+    bool opaque = true;
+
+    explicit Prepared(Image picture) : image(std::move(picture)) { visible = premultiply(image, opaque); }
+};
+
+namespace {
+
+ReadAhead<Texture::Prepared>& prefetches() {
+    static ReadAhead<Texture::Prepared> prefetches;
+    return prefetches;
+}
+
+}  // namespace
+
 std::uint64_t Texture::newStamp() {
     static std::uint64_t last = 0;
     return ++last;
@@ -80,11 +99,15 @@ TexturePtr Texture::allocate(int access, int width, int height) {
 }
 
 TexturePtr Texture::from(Image image, Holds holds) {
+    return from(Prepared(std::move(image)), holds);
+}
+
+TexturePtr Texture::from(Prepared prepared, Holds holds) {
+    const Image& image = prepared.image;
     if (image.empty()) return nullptr;
     const int width = image.width();
     const int height = image.height();
-    bool opaque = true;
-    const std::optional<Bounds> visible = premultiply(image, opaque);
+    const std::optional<Bounds>& visible = prepared.visible;
     Bounds held{0, 0, width - 1, height - 1};
     if (holds == Holds::shownPart && visible) {
         // With a transparent pixel around, the edges blend as smoothly as in the whole picture.
@@ -98,12 +121,12 @@ TexturePtr Texture::from(Image image, Holds holds) {
     TexturePtr texture =
         allocate(SDL_TEXTUREACCESS_STATIC, held.right - held.left + 1, held.bottom - held.top + 1);
     if (!texture) return nullptr;
-    texture->opaque_ = opaque;
+    texture->opaque_ = prepared.opaque;
     texture->size_ = {static_cast<float>(width), static_cast<float>(height)};
     texture->held_ = Rect::between(
         {static_cast<float>(held.left) / width, static_cast<float>(height - 1 - held.bottom) / height},
         {static_cast<float>(held.right + 1) / width, static_cast<float>(height - held.top) / height});
-    SDL_UpdateTexture(texture->handle_, nullptr, &image.at(held.left, held.top), image.pitch());
+    SDL_UpdateTexture(texture->handle_, nullptr, &prepared.image.at(held.left, held.top), image.pitch());
     return texture;
 }
 
@@ -116,8 +139,19 @@ TexturePtr Texture::target(Size size) {
 
 TexturePtr Texture::load(const std::string& path, Holds holds) {
     const auto [entry, isNew] = singleton<Cache>().try_emplace({path, holds});
-    if (isNew) entry->second = from(Image::load(path), holds);
+    if (!isNew) return entry->second;
+    if (auto prefetched = prefetches().take(path)) {
+        if (prefetched->image.empty()) report("damaged picture " + path);
+        entry->second = from(std::move(*prefetched), holds);
+    } else {
+        entry->second = from(Image::load(path), holds);
+    }
     return entry->second;
+}
+
+void Texture::prefetch(const std::vector<std::string>& paths) {
+    Image::readyDecoders();
+    prefetches().start(paths, [](const std::string& file) { return Prepared(Image::decodeFile(file)); });
 }
 
 void Texture::purgeCache() {

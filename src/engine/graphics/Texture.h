@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/graphics/Image.h"
@@ -25,6 +26,9 @@ public:
     /// An asset's texture, shared through the cache; null when it cannot be read.
     [[nodiscard]] static std::shared_ptr<Texture> load(const std::string& path,
                                                        Holds holds = Holds::shownPart);
+    /// Begins to decode assets and make them ready on another thread, one after the other, for the next
+    /// `load` of each.
+    static void prefetch(const std::vector<std::string>& paths);
     /// Drops the cached textures that nothing else holds.
     static void purgeCache();
 
@@ -35,6 +39,9 @@ public:
     /// The whole picture's, whatever part of it is held.
     [[nodiscard]] Size size() const { return size_; }
 
+    /// A picture made ready for a texture, as `prefetch` makes it.
+    struct Prepared;
+
 private:
     friend class Renderer;
     friend class FrameLog;
@@ -43,6 +50,7 @@ private:
     /// A number that no texture has had, for contents that are new.
     static std::uint64_t newStamp();
     static std::shared_ptr<Texture> allocate(int access, int width, int height);
+    static std::shared_ptr<Texture> from(Prepared prepared, Holds holds);
 
     SDL_Texture* handle_;
     Size size_;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/files/Assets.h"
+
+namespace engine {
+
+/// Works out something from each of some assets on another thread, one asset after the other in the order
+/// given, and hands each result to the first who asks for it.
+template <typename Result>
+class ReadAhead {
+public:
+    /// Runs `work` on each asset's file. An asset that cannot be found is left out.
+    void start(const std::vector<std::string>& paths, std::function<Result(const std::string& file)> work) {
+        std::vector<std::pair<std::string, std::promise<Result>>> files;
+        for (const std::string& path : paths) {
+            // Located here, because the search paths may change meanwhile.
+            if (auto file = assets().locate(path)) {
+                pending_[path] =
+                    files.emplace_back(std::move(*file), std::promise<Result>()).second.get_future();
+            }
+        }
+        std::erase_if(workers_, [](const std::future<void>& worker) {
+            return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        workers_.push_back(
+            std::async(std::launch::async, [files = std::move(files), work = std::move(work)]() mutable {
+                for (auto& [file, result] : files) {
+                    result.set_value(work(file));
+                }
+            }));
+    }
+
+    /// The result for an asset, once it is ready; no value when none was started.
+    [[nodiscard]] std::optional<Result> take(const std::string& path) {
+        auto started = pending_.extract(path);
+        if (!started) return std::nullopt;
+        return started.mapped().get();
+    }
+
+    /// A result still being worked out is dropped by its worker when done.
+    void forget(const std::string& path) { pending_.erase(path); }
+    [[nodiscard]] bool has(const std::string& path) const { return pending_.contains(path); }
+
+private:
+    std::map<std::string, std::future<Result>> pending_;
+    /// Destroyed at exit, which waits for the results that nobody came for.
+    std::vector<std::future<void>> workers_;
+};
+
+}  // namespace engine
