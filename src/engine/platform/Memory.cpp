@@ -12,9 +12,10 @@ namespace {
 constexpr int kMostArenas = 2;
 /// The C library raises its threshold for giving a block a mapping of its own whenever such a block is
 /// freed, after which a large picture lay in the heap and left a hole there when it went: some 12 MiB at
-/// the peak of a visit. Fixed, a picture this large is mapped alone and given back when it goes. A lower
-/// threshold kept more apart, but mapping the smaller blocks anew made the frames' own work slower.
-constexpr int kLeastMappedBytes = 1 << 20;
+/// the peak of a visit. Fixed, a picture this large is mapped alone and given back when it goes. At 1 MiB
+/// the pictures just under it still broke up the heap, which grew by 30 MiB over thirty visits; at 128 KiB
+/// mapping the smaller blocks anew made the frames' own work slower.
+constexpr int kLeastMappedBytes = 512 << 10;
 
 }  // namespace
 
