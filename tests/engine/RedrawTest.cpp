@@ -69,24 +69,14 @@ protected:
         backdrop.setSize(kStage);
     }
 
-    /// The boxes that a frame drew, which hold all that it changed.
-    static std::vector<PixelBox> drawnBoxes() {
+    static std::optional<PixelBox> drawn() {
         const Image partly = Window::current()->snapshot();
-        std::vector<PixelBox> boxes = renderer().takeUnshown();
+        const std::optional<PixelBox> box = renderer().takeUnshown();
         Window::current()->repaint();
         const Image whole = Window::current()->snapshot();
         static_cast<void>(renderer().takeUnshown());
         EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels()));
-        return boxes;
-    }
-
-    /// Where a frame drew, in one box.
-    static std::optional<PixelBox> drawn() {
-        std::optional<PixelBox> all;
-        for (const PixelBox& box : drawnBoxes()) {
-            all = all ? all->united(box) : box;
-        }
-        return all;
+        return box;
     }
 };
 
@@ -132,19 +122,6 @@ TEST_F(Redrawing, ASmallChangeDrawsOnlyAroundWhereItWasAndIs) {
         ASSERT_TRUE(box) << what;
         EXPECT_LT(box->area(), 40 * 40) << what;
     }
-}
-
-TEST_F(Redrawing, ChangesInTwoCornersAreShownApart) {
-    Sprite& low = scene().emplace<Sprite>("dot.png");
-    low.setPosition({15, 15});
-    Sprite& high = scene().emplace<Sprite>("dot.png");
-    high.setPosition({85, 185});
-    drawn();
-    low.setOpacity(100);
-    high.setOpacity(100);
-    const std::vector<PixelBox> boxes = drawnBoxes();
-    ASSERT_THAT(boxes, SizeIs(2));
-    EXPECT_LT(boxes[0].area() + boxes[1].area(), 2 * 30 * 30);
 }
 
 TEST_F(Redrawing, PicturesThatChangeWithoutMovingAreDrawnAgain) {

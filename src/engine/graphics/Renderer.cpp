@@ -122,10 +122,8 @@ void Renderer::redraw(const std::vector<PixelBox>& boxes) {
             SDL_RenderGeometry(handle_, call.handle, drawing_->vertices(call),
                                static_cast<int>(call.vertexCount), nullptr, 0);
         }
-        unshown_.push_back(box);
+        unshown_ = unshown_ ? unshown_->united(box) : box;
     }
-    // Frames drawn without being shown, as under a snapshot, may add up.
-    if (unshown_.size() > kMostRedrawnBoxes) unshown_ = coveringBoxes(std::move(unshown_), kMostRedrawnBoxes);
     SDL_RenderSetClipRect(handle_, nullptr);
 }
 

@@ -51,8 +51,8 @@ public:
     void forgetPicture() { knowsPicture_ = false; }
     /// Whether the last frame was drawn all over the window; otherwise it drew only inside the world.
     [[nodiscard]] bool drewWhole() const { return drewWhole_; }
-    /// Where frames have drawn since this was last asked, in a few boxes; none when they have drawn nothing.
-    [[nodiscard]] std::vector<PixelBox> takeUnshown() { return std::exchange(unshown_, {}); }
+    /// Where frames have drawn since this was last asked; nothing when they have drawn nothing.
+    [[nodiscard]] std::optional<PixelBox> takeUnshown() { return std::exchange(unshown_, std::nullopt); }
     /// Sends what `paint` draws into the texture, a pixel a unit.
     void drawInto(Texture& target, const std::function<void()>& paint);
     /// Lets `paint` draw only inside a box of the world.
@@ -105,7 +105,7 @@ private:
     bool knowsPicture_ = false;
     bool drewWhole_ = false;
     bool keepsPicture_ = false;
-    std::vector<PixelBox> unshown_;
+    std::optional<PixelBox> unshown_;
 };
 
 /// The open window's renderer.

@@ -115,15 +115,11 @@ void Window::drawStage() {
 }
 
 void Window::present() {
-    const std::vector<PixelBox> drawn = renderer_.takeUnshown();
-    if (drawn.empty()) return;
+    const std::optional<PixelBox> drawn = renderer_.takeUnshown();
+    if (!drawn) return;
     if (front_ && pixelSize() == shownSize_) {
         SDL_RenderFlush(renderer_.handle());
-        // Box by box: changes far apart, as sparkles are, would otherwise send much of the window.
-        for (const PixelBox& box : drawn) {
-            front_->show(box);
-        }
-        return;
+        return front_->show(*drawn);
     }
     // Until the window system has caught up with a new size, its buffer may be smaller than the window:
     // the frame is shown whole, and the next one drawn whole.
