@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/graphics/Texture.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/effects/ParManager.h"
@@ -162,18 +163,29 @@ void CaoZuoView::countCut() {
     cloth.run(sequence(moveTo(1, home), goToStep(penStep())));
 }
 
+std::string CaoZuoView::pictureOf(const MannequinPart& part) {
+    return numberedPicture(part.pictures, (DataManager::getInstance().*part.choice)());
+}
+
 Sprite& CaoZuoView::dress(const MannequinPart& part) {
     Sprite& sprite = onMannequin(part.name);
-    sprite.setPicture(numberedPicture(part.pictures, (DataManager::getInstance().*part.choice)()));
+    sprite.setPicture(pictureOf(part));
     return sprite;
 }
 
 void CaoZuoView::turnToMannequin() {
     EffectManager::getInstance().addZhuanChang();
+    // The mannequin shows once the screen is dark, a second from now. Its pictures are read meanwhile on
+    // another thread: read here, they made a frame of some 10 ms.
+    std::vector<std::string> pictures;
     for (const MannequinPart& part : recipe_.mannequin) {
-        dress(part);
+        pictures.push_back(pictureOf(part));
     }
+    Texture::prefetch(pictures);
     const auto swapInTheDark = [this] {
+        for (const MannequinPart& part : recipe_.mannequin) {
+            dress(part);
+        }
         backdrop().child("bj2").setVisible(false);
         backdrop().child("bj3").setVisible(true);
         ui().child("zhizuo").setVisible(false);

@@ -60,6 +60,7 @@ private:
     [[nodiscard]] GAME_STEP penStep() const;
     [[nodiscard]] engine::Sprite& linePicture(const CuttingLine& line) const;
     [[nodiscard]] bool isOnLine(engine::Vec2 point) const;
+    [[nodiscard]] static std::string pictureOf(const MannequinPart& part);
     engine::Sprite& dress(const MannequinPart& part);
 
     void layOutLines();

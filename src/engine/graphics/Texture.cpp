@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -150,12 +151,21 @@ TexturePtr Texture::load(const std::string& path, Holds holds) {
 }
 
 void Texture::prefetch(const std::vector<std::string>& paths) {
+    // One that is cached already would never be asked for, and would wait in memory.
+    std::vector<std::string> wanted;
+    for (const std::string& path : paths) {
+        const bool isCached = std::ranges::any_of(
+            singleton<Cache>(), [&](const auto& entry) { return entry.first.first == path; });
+        if (!isCached && std::ranges::find(wanted, path) == wanted.end()) wanted.push_back(path);
+    }
+    if (wanted.empty()) return;
     Image::readyDecoders();
-    prefetches().start(paths, [](const std::string& file) { return Prepared(Image::decodeFile(file)); });
+    prefetches().start(wanted, [](const std::string& file) { return Prepared(Image::decodeFile(file)); });
 }
 
 void Texture::purgeCache() {
     std::erase_if(singleton<Cache>(), [](const auto& entry) { return entry.second.use_count() <= 1; });
+    prefetches().forgetAll();
 }
 
 Texture::~Texture() {

@@ -27,9 +27,10 @@ public:
     [[nodiscard]] static std::shared_ptr<Texture> load(const std::string& path,
                                                        Holds holds = Holds::shownPart);
     /// Begins to decode assets and make them ready on another thread, one after the other, for the next
-    /// `load` of each.
+    /// `load` of each. Those that are cached already are left alone.
     static void prefetch(const std::vector<std::string>& paths);
-    /// Drops the cached textures that nothing else holds.
+    /// Drops the cached textures that nothing else holds, and the pictures made ready that none has asked
+    /// for.
     static void purgeCache();
 
     Texture(const Texture&) = delete;
