@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -18,13 +19,15 @@ namespace engine {
 template <typename Result>
 class ReadAhead {
 public:
-    /// Runs `work` on each asset's file. An asset that cannot be found is left out.
+    /// Runs `work` on each asset's file, once however often it is listed. An asset that cannot be found is
+    /// left out.
     void start(const std::vector<std::string>& paths, std::function<Result(const std::string& file)> work) {
         std::vector<std::pair<std::string, std::promise<Result>>> files;
-        for (const std::string& path : paths) {
+        for (auto path = paths.begin(); path != paths.end(); ++path) {
+            if (std::find(paths.begin(), path, *path) != path) continue;
             // Located here, because the search paths may change meanwhile.
-            if (auto file = assets().locate(path)) {
-                pending_[path] =
+            if (auto file = assets().locate(*path)) {
+                pending_[*path] =
                     files.emplace_back(std::move(*file), std::promise<Result>()).second.get_future();
             }
         }

@@ -104,7 +104,7 @@ TexturePtr Texture::from(Image image, Holds holds) {
 }
 
 TexturePtr Texture::from(Prepared prepared, Holds holds) {
-    const Image& image = prepared.image;
+    Image& image = prepared.image;
     if (image.empty()) return nullptr;
     const int width = image.width();
     const int height = image.height();
@@ -127,7 +127,7 @@ TexturePtr Texture::from(Prepared prepared, Holds holds) {
     texture->held_ = Rect::between(
         {static_cast<float>(held.left) / width, static_cast<float>(height - 1 - held.bottom) / height},
         {static_cast<float>(held.right + 1) / width, static_cast<float>(height - held.top) / height});
-    SDL_UpdateTexture(texture->handle_, nullptr, &prepared.image.at(held.left, held.top), image.pitch());
+    SDL_UpdateTexture(texture->handle_, nullptr, &image.at(held.left, held.top), image.pitch());
     return texture;
 }
 
@@ -156,7 +156,7 @@ void Texture::prefetch(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const bool isCached = std::ranges::any_of(
             singleton<Cache>(), [&](const auto& entry) { return entry.first.first == path; });
-        if (!isCached && std::ranges::find(wanted, path) == wanted.end()) wanted.push_back(path);
+        if (!isCached) wanted.push_back(path);
     }
     if (wanted.empty()) return;
     Image::readyDecoders();
