@@ -138,28 +138,28 @@ TEST_F(MakeUp, AFingerOnAnItemReadsWhatItWouldShowAndLetsGoOfItUnlessItTaps) {
 
         // Even items are locked: a tap on one offers a video.
         game().press(Game::centerOf(*list().getIcons().at(2)));
-        EXPECT_FALSE(Image::isPrefetched(pictures(2).front()));
+        EXPECT_FALSE(Texture::isPrefetched(pictures(2).front()));
         game().release();
         game().wait(1);
 
         game().press(Game::centerOf(*list().getIcons().at(3)));
         for (const std::string& picture : pictures(3)) {
-            EXPECT_TRUE(Image::isPrefetched(picture)) << picture;
+            EXPECT_TRUE(Texture::isPrefetched(picture)) << picture;
         }
         game().release();
         EXPECT_EQ(shown(), pictures(3));
 
         // A finger that scrolls the list chooses nothing.
-        const Vec2 start = Game::centerOf(*list().getIcons().at(1));
+        const Vec2 start = Game::centerOf(*list().getIcons().at(5));
         game().press(start);
-        EXPECT_TRUE(Image::isPrefetched(pictures(1).front()));
+        EXPECT_TRUE(Texture::isPrefetched(pictures(5).front()));
         game().moveTo(start + Vec2{0, 300 * smallScale()}, 10);
         game().release();
         game().wait(1);
         EXPECT_EQ(shown(), pictures(3));
-        for (const int item : {1, 3}) {
+        for (const int item : {3, 5}) {
             for (const std::string& picture : pictures(item)) {
-                EXPECT_FALSE(Image::isPrefetched(picture)) << picture;
+                EXPECT_FALSE(Texture::isPrefetched(picture)) << picture;
             }
         }
     }

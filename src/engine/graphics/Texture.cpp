@@ -163,6 +163,16 @@ void Texture::prefetch(const std::vector<std::string>& paths) {
     prefetches().start(wanted, [](const std::string& file) { return Prepared(Image::decodeFile(file)); });
 }
 
+void Texture::forget(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        prefetches().forget(path);
+    }
+}
+
+bool Texture::isPrefetched(const std::string& path) {
+    return prefetches().has(path);
+}
+
 void Texture::purgeCache() {
     std::erase_if(singleton<Cache>(), [](const auto& entry) { return entry.second.use_count() <= 1; });
     prefetches().forgetAll();

@@ -29,6 +29,9 @@ public:
     /// Begins to decode assets and make them ready on another thread, one after the other, for the next
     /// `load` of each. Those that are cached already are left alone.
     static void prefetch(const std::vector<std::string>& paths);
+    /// Drops what `prefetch` is making ready of these assets, for pictures that will not be asked for.
+    static void forget(const std::vector<std::string>& paths);
+    [[nodiscard]] static bool isPrefetched(const std::string& path);
     /// Drops the cached textures that nothing else holds, and the pictures made ready that none has asked
     /// for.
     static void purgeCache();

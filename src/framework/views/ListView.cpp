@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/graphics/Image.h"
+#include "engine/graphics/Texture.h"
 #include "promotion/locks/RewardVideoManager.h"
 #include "shell/SoundManager.h"
 #include "shell/extras/CollectionManager.h"
@@ -68,12 +68,12 @@ void ListView::readAhead() {
     readingAhead = currentIcon->picturesShownOnClick();
     // Side by side: a finger rests on an icon for a tenth of a second or so.
     for (const std::string& picture : readingAhead) {
-        Image::prefetch({picture});
+        Texture::prefetch({picture});
     }
 }
 
 void ListView::forgetReadAhead() {
-    Image::forget(std::exchange(readingAhead, {}));
+    Texture::forget(std::exchange(readingAhead, {}));
 }
 
 void ListView::setListVisible(bool show) {
