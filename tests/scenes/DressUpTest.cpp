@@ -101,6 +101,26 @@ TEST_F(DressUpTest, TheHandClosesAroundWhatItHoldsGlovedOrBareAndOpensWhenItLets
     EXPECT_EQ(worn("shoutao"), openHand + "shou_3.png");
 }
 
+TEST_F(DressUpTest, AFingerOnAHandHeldItemReadsAheadTheHandThatWillHoldIt) {
+    const std::string closedHand = "t_huanzhaung/ren/wo/";
+    const std::vector<std::string> pictures{
+        "t_huanzhaung/ren/zs_5.png",
+        closedHand + "st_" + std::to_string(DataManager::getInstance().getGuKe()) + ".png",
+        closedHand + "shou_3.png"};
+    open("shoutao");
+    pick(3);
+    open("shouchi");
+    game().press(Game::centerOf(*list().getIcons().at(5)));
+    for (const std::string& picture : pictures) {
+        EXPECT_TRUE(Texture::isPrefetched(picture)) << picture;
+    }
+    game().release();
+    EXPECT_EQ((std::vector{worn("shouchi"), worn("shenti"), worn("shoutao")}), pictures);
+    for (const std::string& picture : pictures) {
+        EXPECT_FALSE(Texture::isPrefetched(picture)) << picture;
+    }
+}
+
 TEST_F(DressUpTest, TheNextCustomerComesWithoutAccessories) {
     const auto accessories = [] {
         return std::vector{worn("shoutao"), worn("shouchi"), worn("toushi"), worn("wazi"), worn("xiezi")};

@@ -221,6 +221,13 @@ void SaveFaceView::addZhuangBanXieZi(bool withEffect) {
 }
 
 std::vector<std::string> SaveFaceView::picturesOf(Dresser dress, int item) {
+    if (dress == &SaveFaceView::addZhuangBanShouChi) {
+        // The body and the glove change with the hand; the body's picture is the largest of them.
+        const std::string hand = handFolder(item != 0);
+        return {numberedPicture(kFullLength + "zs_", item),
+                numberedPicture(hand + "st_", choices().getGuKe()),
+                numberedPicture(hand + "shou_", choices().getZhuangBanShouTao())};
+    }
     static const std::pair<Dresser, std::vector<std::string>> kWorn[] = {
         {&SaveFaceView::addHuaZhuangTouFa, {kCloseUp + kHairFront, kCloseUp + kHairBack}},
         {&SaveFaceView::addHuaZhuangYanJing, {kCloseUp + kEyes}},

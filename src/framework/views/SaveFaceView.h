@@ -36,8 +36,8 @@ public:
     void addZhuangBanXieZi(bool withEffect);      ///< shoes
 
     using Dresser = void (SaveFaceView::*)(bool);
-    /// The pictures that a dresser puts on for an item, in that order, so that they can be read ahead of
-    /// the choice; none for a dresser whose pictures depend on more than the item.
+    /// The pictures that a dresser puts on for an item, given the other choices made, in that order, so that
+    /// they can be read ahead of the choice; none for a dresser whose pictures depend on more than those.
     [[nodiscard]] static std::vector<std::string> picturesOf(Dresser dress, int item);
 
 protected:
