@@ -190,6 +190,20 @@ TEST_F(Drawing, AScrollViewClipsUnderAScaledAncestorAndNothingAfterIt) {
     EXPECT_EQ(shownAt(80, 180), kWhite);
 }
 
+TEST_F(Drawing, APictureShownSmallFillsItsBoxToTheEdges) {
+    // At under half its size the renderer shows a half-size copy, which it does not clear before it copies.
+    Sprite& small = scene().emplace<Sprite>(Texture::from(Image(201, 101, kRed)));
+    small.setPosition(kStage.center());
+    small.setScale(0.3f);
+    const int left = 50 - 30, right = 50 + 30, bottom = 100 - 15, top = 100 + 15;
+    EXPECT_THAT((std::array{shownAt(left + 1, bottom + 1), shownAt(right - 2, bottom + 1),
+                            shownAt(left + 1, top - 2), shownAt(right - 2, top - 2)}),
+                Each(IsAbout(kRed, 1)));
+    EXPECT_THAT((std::array{shownAt(left - 2, 100), shownAt(right + 1, 100), shownAt(50, bottom - 2),
+                            shownAt(50, top + 1)}),
+                Each(kBlack));
+}
+
 TEST_F(Drawing, TilesFadeTowardsTheTopRightCorner) {
     GridNode& grid = scene().emplace<GridNode>();
     addSprite(grid, "flag.png", kStage.center()).setSize(kStage);

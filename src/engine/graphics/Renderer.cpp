@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -17,6 +19,7 @@ constexpr Color kWindowBlack{0, 0, 0, 255};
 constexpr unsigned kFramebuffer = 0x8D40;
 constexpr unsigned kColorAttachment = 0x8CE0;
 constexpr unsigned kTexture2d = 0x0DE1;
+constexpr unsigned kRendererName = 0x1F01;
 
 SDL_BlendMode blendMode(Blend blend) {
     const bool adds = blend == Blend::additive;
@@ -54,7 +57,17 @@ Renderer::Renderer(SDL_Renderer* handle) : handle_(handle) {
     const char* attach = name == "opengles2" ? "glFramebufferTexture2D"
                          : name == "opengl"  ? "glFramebufferTexture2DEXT"
                                              : nullptr;
-    if (attach) detach_ = reinterpret_cast<decltype(detach_)>(SDL_GL_GetProcAddress(attach));
+    if (!attach) return;
+    detach_ = reinterpret_cast<decltype(detach_)>(SDL_GL_GetProcAddress(attach));
+    if (rendersOnTheProcessor())
+        finish_ = reinterpret_cast<decltype(finish_)>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+bool rendersOnTheProcessor() {
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
 void Renderer::letGo(SDL_Texture* target) {
@@ -135,6 +148,14 @@ void Renderer::drawInto(Texture& target, const std::function<void()>& paint) {
     SDL_SetRenderTarget(handle_, target.handle_);
     paint();
     SDL_SetRenderTarget(handle_, outerTarget);
+    if (finish_) {
+        // On the processor, each batch of drawing that is handed over while the last is still being drawn
+        // gets a store of its own, and keeps the textures that it drew with until its store is needed
+        // again. The stores that only a burst of targets needed kept the pictures of scenes long gone, some
+        // 5 to 13 MiB at the end of a visit. Drawn one at a time, the targets need no store of their own.
+        SDL_RenderFlush(handle_);
+        finish_();
+    }
     target.stamp_ = Texture::newStamp();
     logging_ = wasLogging;
     view_ = outerView;
@@ -211,7 +232,10 @@ const Texture& Renderer::halved(const Texture& texture) {
     if (!texture.halved_) {
         const Size held{texture.size().width * texture.held_.size.width,
                         texture.size().height * texture.held_.size.height};
-        const TexturePtr half = Texture::target(held * 0.5f);
+        // Not cleared first, as `Texture::target` would: the copy covers all of it, unblended.
+        const TexturePtr half =
+            Texture::allocate(SDL_TEXTUREACCESS_TARGET, std::max(static_cast<int>(held.width * 0.5f), 1),
+                              std::max(static_cast<int>(held.height * 0.5f), 1));
         if (!half) return texture;
         Mesh whole;
         whole.addBox({}, {{}, half->size()}, {});

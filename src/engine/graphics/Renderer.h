@@ -93,6 +93,8 @@ private:
     const Texture& halved(const Texture& texture);
 
     SDL_Renderer* handle_;
+    /// Waits until all that was sent has been drawn; null but on the processor.
+    void (*finish_)() = nullptr;
     /// Takes a texture off the framebuffer that it is bound to; null where the renderer draws without one.
     void (*detach_)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture,
                     int level) = nullptr;
@@ -110,5 +112,9 @@ private:
 
 /// The open window's renderer.
 [[nodiscard]] Renderer& renderer();
+
+/// Whether the current OpenGL context draws on the processor: with llvmpipe or softpipe, Mesa's renderers
+/// without a graphics card.
+[[nodiscard]] bool rendersOnTheProcessor();
 
 }  // namespace engine

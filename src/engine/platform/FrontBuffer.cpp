@@ -4,23 +4,11 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
-#include <cstring>
 #include <string_view>
 
+#include "engine/graphics/Renderer.h"
+
 namespace engine {
-namespace {
-
-constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
-
-/// llvmpipe and softpipe, Mesa's renderers on the processor.
-bool rendersOnTheProcessor() {
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
-}
-
-}  // namespace
 
 std::unique_ptr<FrontBuffer> FrontBuffer::of(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
