@@ -29,6 +29,9 @@ class Program : public Test {
 protected:
     void start(std::vector<std::string> environment, const std::string& program = BOUTIQUE_PROGRAM) {
         environment.push_back("HOME=" + home_.path().string());
+        // A desktop has a session bus. Without one, SDL's D-Bus library starts a helper to find one through
+        // the X server, and that helper now and then never answered: the game hung before its window opened.
+        environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home_.path() / "no-bus").string());
         game_.emplace(std::vector{program}, environment);
     }
 
