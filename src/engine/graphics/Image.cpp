@@ -61,9 +61,7 @@ void Image::readyDecoders() {
 }
 
 void Image::forget(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        prefetches().forget(path);
-    }
+    prefetches().forget(paths);
 }
 
 bool Image::isPrefetched(const std::string& path) {

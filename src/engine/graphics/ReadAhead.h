@@ -50,7 +50,11 @@ public:
     }
 
     /// A result still being worked out is dropped by its worker when done.
-    void forget(const std::string& path) { pending_.erase(path); }
+    void forget(const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) {
+            pending_.erase(path);
+        }
+    }
     void forgetAll() { pending_.clear(); }
     [[nodiscard]] bool has(const std::string& path) const { return pending_.contains(path); }
 

@@ -232,10 +232,8 @@ const Texture& Renderer::halved(const Texture& texture) {
     if (!texture.halved_) {
         const Size held{texture.size().width * texture.held_.size.width,
                         texture.size().height * texture.held_.size.height};
-        // Not cleared first, as `Texture::target` would: the copy covers all of it, unblended.
-        const TexturePtr half =
-            Texture::allocate(SDL_TEXTUREACCESS_TARGET, std::max(static_cast<int>(held.width * 0.5f), 1),
-                              std::max(static_cast<int>(held.height * 0.5f), 1));
+        // Not cleared first, as `Texture::target` would be: the copy covers all of it, unblended.
+        const TexturePtr half = Texture::blankTarget(held * 0.5f);
         if (!half) return texture;
         Mesh whole;
         whole.addBox({}, {{}, half->size()}, {});

@@ -132,10 +132,14 @@ TexturePtr Texture::from(Prepared prepared, Holds holds) {
 }
 
 TexturePtr Texture::target(Size size) {
-    TexturePtr texture = allocate(SDL_TEXTUREACCESS_TARGET, std::max(static_cast<int>(size.width), 1),
-                                  std::max(static_cast<int>(size.height), 1));
+    TexturePtr texture = blankTarget(size);
     if (texture) renderer().drawInto(*texture, [] { renderer().clear({0, 0, 0, 0}); });
     return texture;
+}
+
+TexturePtr Texture::blankTarget(Size size) {
+    return allocate(SDL_TEXTUREACCESS_TARGET, std::max(static_cast<int>(size.width), 1),
+                    std::max(static_cast<int>(size.height), 1));
 }
 
 TexturePtr Texture::load(const std::string& path, Holds holds) {
@@ -164,9 +168,7 @@ void Texture::prefetch(const std::vector<std::string>& paths) {
 }
 
 void Texture::forget(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        prefetches().forget(path);
-    }
+    prefetches().forget(paths);
 }
 
 bool Texture::isPrefetched(const std::string& path) {

@@ -54,6 +54,8 @@ private:
     /// A number that no texture has had, for contents that are new.
     static std::uint64_t newStamp();
     static std::shared_ptr<Texture> allocate(int access, int width, int height);
+    /// A texture to draw into whose pixels are anything until it is drawn over.
+    static std::shared_ptr<Texture> blankTarget(Size size);
     static std::shared_ptr<Texture> from(Prepared prepared, Holds holds);
 
     SDL_Texture* handle_;
