@@ -1,5 +1,8 @@
+#include <SDL.h>
+
 #include "Fixture.h"
 #include "engine/graphics/FrameLog.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
@@ -59,14 +62,50 @@ TEST(CoveringBoxes, HoldEveryBoxInFewWithoutGatheringFarOnes) {
     }
 }
 
+TEST(ShowsTexelsOnPixels, OnlyAtItsOwnSizeAndMovedByWholePixels) {
+    // A 4 × 2 texture as a quad is sent, its top-left corner at (x, y), `scale` pixels a texel.
+    const auto quad = [](float x, float y, float scale) {
+        const auto corner = [&](float u, float v) {
+            return SDL_Vertex{{x + u * 4 * scale, y + v * 2 * scale}, {255, 255, 255, 255}, {u, v}};
+        };
+        return std::vector<SDL_Vertex>{corner(0, 0), corner(1, 0), corner(1, 1),
+                                       corner(0, 0), corner(1, 1), corner(0, 1)};
+    };
+    std::vector<SDL_Vertex> turned = quad(10, 10, 1);
+    std::swap(turned[1].tex_coord, turned[5].tex_coord);
+    std::vector<SDL_Vertex> flipped = quad(10, 10, 1);
+    for (SDL_Vertex& vertex : flipped) {
+        vertex.tex_coord.x = 1 - vertex.tex_coord.x;
+    }
+    const struct {
+        const char* what;
+        std::vector<SDL_Vertex> vertices;
+        bool onPixels;
+    } cases[] = {
+        {"at its own size", quad(10, 20, 1), true},
+        {"off the window", quad(-3, -7, 1), true},
+        {"a hair off a pixel", quad(10.0001f, 20, 1), true},
+        {"half a pixel off", quad(10.5f, 20, 1), false},
+        {"a tenth off, upwards", quad(10, 19.9f, 1), false},
+        {"twice its size", quad(10, 20, 2), false},
+        {"a little smaller", quad(10, 20, 0.99f), false},
+        {"turned", turned, false},
+        {"mirrored", flipped, false},
+        {"nothing", {}, false},
+    };
+    for (const auto& [what, vertices, onPixels] : cases) {
+        EXPECT_EQ(showsTexelsOnPixels(vertices, 4, 2), onPixels) << what;
+    }
+}
+
 /// Each frame draws only where it differs from the one before, which must show what drawing it whole does.
 class Redrawing : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Sprite& backdrop = scene().emplace<Sprite>("white.png");
-        backdrop.setAnchor({});
-        backdrop.setSize(kStage);
+        backdrop_ = &scene().emplace<Sprite>("white.png");
+        backdrop_->setAnchor({});
+        backdrop_->setSize(kStage);
     }
 
     static std::optional<PixelBox> drawn() {
@@ -78,6 +117,8 @@ protected:
         EXPECT_TRUE(std::ranges::equal(partly.pixels(), whole.pixels()));
         return box;
     }
+
+    Sprite* backdrop_ = nullptr;
 };
 
 TEST_F(Redrawing, AFrameThatChangedNothingDrawsNothing) {
@@ -122,6 +163,36 @@ TEST_F(Redrawing, ASmallChangeDrawsOnlyAroundWhereItWasAndIs) {
         ASSERT_TRUE(box) << what;
         EXPECT_LT(box->area(), 40 * 40) << what;
     }
+}
+
+TEST_F(Redrawing, AnOpaquePictureUnderPartOfAChangeLeavesTheRestToBeBlackened) {
+    backdrop_->setVisible(false);
+    // Opaque, and the first picture under the change, which reaches beyond it on every side but the left.
+    Sprite& ground = scene().emplace<Sprite>("blue.png");
+    ground.setPosition({50, 100});
+    ground.setScale(2);
+    Sprite& flag = scene().emplace<Sprite>("flag.png");
+    flag.setPosition({30, 100});
+    drawn();
+    for (const float x : {45.f, 52.f, 75.f, 50.f}) {
+        flag.setPosition({x, 100});
+        EXPECT_TRUE(drawn()) << x;
+    }
+}
+
+TEST_F(Redrawing, APictureAtItsOwnSizeAndEnlargedInOneFrameShowsSharpAndSmooth) {
+    // Red above green, and in between, blended, once the flag is enlarged.
+    Sprite& large = scene().emplace<Sprite>("flag.png");
+    large.setPosition({50, 140});
+    large.setScale(4);
+    Sprite& own = scene().emplace<Sprite>("flag.png");
+    own.setPosition({50, 40});
+    drawn();
+    EXPECT_EQ(shownAt(50, 40), kRed);
+    EXPECT_EQ(shownAt(50, 39), kGreen);
+    const Color between = shownAt(50, 140);
+    EXPECT_GT(between.r, 40);
+    EXPECT_GT(between.g, 40);
 }
 
 TEST_F(Redrawing, PicturesThatChangeWithoutMovingAreDrawnAgain) {

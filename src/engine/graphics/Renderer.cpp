@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,25 @@ SDL_BlendMode blendMode(Blend blend) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
+/// Whether the triangles are one rectangle, sides along the window's, that holds all of the box: two
+/// triangles a b c and a c d, as a quad is sent.
+bool fillsBox(std::span<const SDL_Vertex> corners, const PixelBox& box) {
+    if (corners.size() != 6) return false;
+    const auto same = [](const SDL_FPoint& one, const SDL_FPoint& other) {
+        return one.x == other.x && one.y == other.y;
+    };
+    const SDL_FPoint a = corners[0].position;
+    const SDL_FPoint b = corners[1].position;
+    const SDL_FPoint c = corners[2].position;
+    const SDL_FPoint d = corners[5].position;
+    if (!same(corners[3].position, a) || !same(corners[4].position, c)) return false;
+    const bool alongRows = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+    const bool alongColumns = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    if (!alongRows && !alongColumns) return false;
+    return std::min(a.x, c.x) <= box.left && std::max(a.x, c.x) >= box.right &&
+           std::min(a.y, c.y) <= box.top && std::max(a.y, c.y) >= box.bottom;
+}
+
 Image readPixels(SDL_Renderer* renderer, int width, int height) {
     Image image(width, height);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), image.pitch());
@@ -39,6 +59,22 @@ Image readPixels(SDL_Renderer* renderer, int width, int height) {
 }
 
 }  // namespace
+
+bool showsTexelsOnPixels(std::span<const SDL_Vertex> vertices, int width, int height) {
+    if (vertices.empty()) return false;
+    // Far less than a pixel: a texel this close to one falls on it alike either way.
+    constexpr float kClose = 1e-3f;
+    const auto shift = [&](const SDL_Vertex& vertex) {
+        return SDL_FPoint{vertex.position.x - vertex.tex_coord.x * static_cast<float>(width),
+                          vertex.position.y - vertex.tex_coord.y * static_cast<float>(height)};
+    };
+    const SDL_FPoint first = shift(vertices.front());
+    const SDL_FPoint whole{std::round(first.x), std::round(first.y)};
+    return std::ranges::all_of(vertices, [&](const SDL_Vertex& vertex) {
+        const SDL_FPoint each = shift(vertex);
+        return std::abs(each.x - whole.x) <= kClose && std::abs(each.y - whole.y) <= kClose;
+    });
+}
 
 void Mesh::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
@@ -111,29 +147,28 @@ void Renderer::redraw(const std::vector<PixelBox>& boxes) {
         const SDL_Rect area = toSdl(box);
         SDL_RenderSetClipRect(handle_, isWhole ? nullptr : &area);
         SDL_SetRenderDrawColor(handle_, kWindowBlack.r, kWindowBlack.g, kWindowBlack.b, kWindowBlack.a);
+        const auto shows = [&](const FrameLog::Call& call) {
+            return call.bounds.meets(box) && (!call.clip || call.clip->meets(box));
+        };
+        const auto first = std::ranges::find_if(drawing_->calls(), shows);
         if (isWhole) {
             // Clearing needs no shader, which a renderer without a GPU would first have to compile: that
             // made up a tenth of the time to the first frame.
             SDL_RenderClear(handle_);
-        } else {
+        } else if (first == drawing_->calls().end() || first->blendMode != SDL_BLENDMODE_NONE ||
+                   (first->clip && first->clip->intersection(box) != box) ||
+                   !fillsBox({drawing_->vertices(*first), first->vertexCount}, box)) {
+            // Where a backdrop is copied over all of the box, blackening it first is lost work.
             SDL_SetRenderDrawBlendMode(handle_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(handle_, nullptr);
         }
-        for (const FrameLog::Call& call : drawing_->calls()) {
-            if (!call.bounds.meets(box)) continue;
+        for (auto call = first; call != drawing_->calls().end(); ++call) {
+            if (!shows(*call)) continue;
             const std::optional<PixelBox> clip =
-                isWhole ? call.clip : call.clip.value_or(box).intersection(box);
-            if (clip && clip->empty()) continue;
+                isWhole ? call->clip : call->clip.value_or(box).intersection(box);
             const SDL_Rect clipArea = clip ? toSdl(*clip) : SDL_Rect{};
             SDL_RenderSetClipRect(handle_, clip ? &clipArea : nullptr);
-            const auto mode = static_cast<SDL_BlendMode>(call.blendMode);
-            if (call.handle) {
-                SDL_SetTextureBlendMode(call.handle, mode);
-            } else {
-                SDL_SetRenderDrawBlendMode(handle_, mode);
-            }
-            SDL_RenderGeometry(handle_, call.handle, drawing_->vertices(call),
-                               static_cast<int>(call.vertexCount), nullptr, 0);
+            send(call->handle, call->blendMode, {drawing_->vertices(*call), call->vertexCount});
         }
         unshown_ = unshown_ ? unshown_->united(box) : box;
     }
@@ -259,13 +294,31 @@ void Renderer::submit(const Mesh& mesh, const Texture* texture, int mode) {
     }
     if (vertices.empty()) return;
     if (logging_) return drawing_->add(texture, mode, pixelClip(), vertices);
+    send(texture ? texture->handle_ : nullptr, mode, vertices);
+}
+
+void Renderer::send(SDL_Texture* texture, int mode, std::span<const SDL_Vertex> vertices) {
     if (texture) {
-        SDL_SetTextureBlendMode(texture->handle_, static_cast<SDL_BlendMode>(mode));
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        // Backdrops mostly fall on whole pixels at their own size. There the nearest texel is the
+        // one that blending four would give, and on the processor it costs a third less to draw.
+        const SDL_ScaleMode wanted =
+            showsTexelsOnPixels(vertices, width, height) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode now = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(texture, &now);
+        if (now != wanted) {
+            // The renderer changes a texture's sampling at once, but draws what it was sent only when
+            // flushed.
+            SDL_RenderFlush(handle_);
+            SDL_SetTextureScaleMode(texture, wanted);
+        }
+        SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(mode));
     } else {
         SDL_SetRenderDrawBlendMode(handle_, static_cast<SDL_BlendMode>(mode));
     }
-    SDL_RenderGeometry(handle_, texture ? texture->handle_ : nullptr, vertices.data(),
-                       static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_RenderGeometry(handle_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 Image Renderer::readWindow() {

@@ -10,6 +10,8 @@
 #include "engine/graphics/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -88,6 +90,8 @@ private:
     [[nodiscard]] std::optional<PixelBox> pixelClip() const;
     void applyClip();
     void submit(const Mesh& mesh, const Texture* texture, int blendMode);
+    /// Draws triangles now, or at the next flush; `texture` may be null.
+    void send(SDL_Texture* texture, int blendMode, std::span<const SDL_Vertex> vertices);
     /// Draws the logged frame inside each box.
     void redraw(const std::vector<PixelBox>& boxes);
     const Texture& halved(const Texture& texture);
@@ -112,6 +116,10 @@ private:
 
 /// The open window's renderer.
 [[nodiscard]] Renderer& renderer();
+
+/// Whether each texel of a texture of this size falls on the centre of a pixel, at the texture's own size
+/// and moved by whole pixels, so that its nearest texel is all that a pixel shows.
+[[nodiscard]] bool showsTexelsOnPixels(std::span<const SDL_Vertex> vertices, int width, int height);
 
 /// Whether the current OpenGL context draws on the processor: with llvmpipe or softpipe, Mesa's renderers
 /// without a graphics card.
