@@ -195,6 +195,33 @@ TEST_F(Redrawing, APictureAtItsOwnSizeAndEnlargedInOneFrameShowsSharpAndSmooth) 
     EXPECT_GT(between.g, 40);
 }
 
+TEST_F(Redrawing, WhatLiesUnderAnOpaqueMiddleShowsAroundItAsInADrawingOfTheWhole) {
+    // Opaque in its middle, half see-through around that, and clear at its edges.
+    constexpr int kSide = 48;
+    Image picture(kSide, kSide);
+    for (int row = 0; row < kSide; ++row) {
+        for (int column = 0; column < kSide; ++column) {
+            const int edge = std::min({row, column, kSide - 1 - row, kSide - 1 - column});
+            picture.at(column, row) = edge < 4   ? Color{0, 0, 0, 0}
+                                      : edge < 8 ? Color{0, 0, 255, 128}
+                                                 : Color{255, 255, 0, 255};
+        }
+    }
+    Sprite& under = scene().emplace<Sprite>("flag.png");
+    under.setScale(3);
+    under.setPosition({50, 100});
+    Sprite& cover = scene().emplace<Sprite>(Texture::from(picture, Texture::Holds::shownPart));
+    Sprite& over = scene().emplace<Sprite>("dot.png");
+    drawn();
+    for (int frame = 0; frame < 8; ++frame) {
+        cover.setPosition({46.f + frame, 96.f + frame * 0.7f});
+        cover.setScale(1.5f + frame * 0.03f);
+        cover.setOpacity(frame % 3 == 2 ? 200 : 255);
+        over.setPosition({40.f + frame * 2, 100});
+        EXPECT_TRUE(drawn()) << frame;
+    }
+}
+
 TEST_F(Redrawing, PicturesThatChangeWithoutMovingAreDrawnAgain) {
     Node& model = scene().emplace<Node>();
     Sprite& shape = model.emplace<Sprite>("blue.png");

@@ -62,6 +62,64 @@ PixelBox onGrid(const PixelBox& box, int side) {
 
 }  // namespace
 
+/// The pixels that take all of their colour from solid texels, even blended with their neighbours.
+PixelBox FrameLog::solidPixels(const Texture& texture, std::span<const SDL_Vertex> corners) {
+    if (texture.solid_.empty() || !isUprightQuad(corners)) return {};
+    if (!std::ranges::all_of(corners, [](const SDL_Vertex& corner) { return corner.color.a == 255; }))
+        return {};
+    const SDL_Vertex& a = corners[0];
+    const SDL_Vertex& b = corners[1];
+    const SDL_Vertex& c = corners[2];
+    // A quarter turn of the picture within the quad would swap its rows and columns.
+    const bool alongRows = a.position.y == b.position.y;
+    if ((a.tex_coord.y == b.tex_coord.y) != alongRows || (a.tex_coord.x == b.tex_coord.x) == alongRows)
+        return {};
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture.handle_, nullptr, nullptr, &width, &height);
+    // Along one axis: the whole pixels whose centres fall between the solid texels' centres, and inside
+    // the quad.
+    const auto along = [](float from, float to, float fromTexel, float toTexel, int solidFirst, int solidEnd,
+                          int& first, int& end) {
+        if (fromTexel == toTexel) return false;
+        const auto pixelAt = [&](float texel) {
+            return from + (texel - fromTexel) * (to - from) / (toTexel - fromTexel);
+        };
+        const float one = pixelAt(static_cast<float>(solidFirst) + 0.5f);
+        const float other = pixelAt(static_cast<float>(solidEnd) - 0.5f);
+        // A pixel's more to spare for rounding.
+        const float low = std::max(std::min(one, other), std::min(from, to)) + 1;
+        const float high = std::min(std::max(one, other), std::max(from, to)) - 1;
+        const auto whole = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
+        first = whole(std::ceil(low - 0.5f));
+        end = whole(std::floor(high - 0.5f)) + 1;
+        return first < end;
+    };
+    PixelBox box;
+    const PixelBox& solid = texture.solid_;
+    if (!along(a.position.x, c.position.x, a.tex_coord.x * width, c.tex_coord.x * width, solid.left,
+               solid.right, box.left, box.right) ||
+        !along(a.position.y, c.position.y, a.tex_coord.y * height, c.tex_coord.y * height, solid.top,
+               solid.bottom, box.top, box.bottom))
+        return {};
+    return box;
+}
+
+bool isUprightQuad(std::span<const SDL_Vertex> corners) {
+    if (corners.size() != 6) return false;
+    const auto same = [](const SDL_FPoint& one, const SDL_FPoint& other) {
+        return one.x == other.x && one.y == other.y;
+    };
+    const SDL_FPoint a = corners[0].position;
+    const SDL_FPoint b = corners[1].position;
+    const SDL_FPoint c = corners[2].position;
+    const SDL_FPoint d = corners[5].position;
+    if (!same(corners[3].position, a) || !same(corners[4].position, c)) return false;
+    const bool alongRows = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
+    const bool alongColumns = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
+    return alongRows || alongColumns;
+}
+
 PixelBox PixelBox::united(const PixelBox& other) const {
     if (empty()) return other;
     if (other.empty()) return *this;
@@ -119,7 +177,7 @@ void FrameLog::begin(int width, int height) {
     vertices_.clear();
 }
 
-void FrameLog::add(const Texture* texture, int blendMode, const std::optional<PixelBox>& clip,
+void FrameLog::add(const Texture* texture, int blendMode, bool covers, const std::optional<PixelBox>& clip,
                    const std::vector<SDL_Vertex>& vertices) {
     Call call{.texture = texture ? texture->shared_from_this() : nullptr,
               .handle = texture ? texture->handle_ : nullptr,
@@ -130,6 +188,7 @@ void FrameLog::add(const Texture* texture, int blendMode, const std::optional<Pi
               .vertexCount = vertices.size()};
     call.bounds = boxAround(vertices.data(), static_cast<int>(vertices.size())).intersection(window());
     if (clip) call.bounds = call.bounds.intersection(*clip);
+    if (covers && texture) call.hides = solidPixels(*texture, vertices).intersection(call.bounds);
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     calls_.push_back(std::move(call));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct SDL_Vertex;
@@ -30,6 +31,10 @@ struct PixelBox {
     [[nodiscard]] PixelBox intersection(const PixelBox& other) const;
 };
 
+/// Whether the triangles are two, a b c and a c d as a quad is sent, that make one rectangle with sides
+/// along the window's.
+[[nodiscard]] bool isUprightQuad(std::span<const SDL_Vertex> corners);
+
 /// At most `most` boxes that together cover all of `boxes`, with little besides.
 [[nodiscard]] std::vector<PixelBox> coveringBoxes(std::vector<PixelBox> boxes, std::size_t most);
 
@@ -49,6 +54,9 @@ public:
         std::size_t vertexCount = 0;
         /// Where it can touch the window.
         PixelBox bounds;
+        /// Where it paints every pixel opaque, whatever was there: empty but for an upright picture that
+        /// is opaque all over its middle.
+        PixelBox hides;
     };
 
     FrameLog();
@@ -58,7 +66,8 @@ public:
 
     /// Starts a frame for a window of this many pixels.
     void begin(int width, int height);
-    void add(const Texture* texture, int blendMode, const std::optional<PixelBox>& clip,
+    /// `covers`: the blend mode shows an opaque pixel of the texture in place of what lies beneath.
+    void add(const Texture* texture, int blendMode, bool covers, const std::optional<PixelBox>& clip,
              const std::vector<SDL_Vertex>& vertices);
     /// Lets go of the textures, once they are drawn.
     void release();
@@ -72,6 +81,8 @@ public:
     [[nodiscard]] const SDL_Vertex* vertices(const Call& call) const;
 
 private:
+    /// Where an upright quad paints the texture's solid middle.
+    [[nodiscard]] static PixelBox solidPixels(const Texture& texture, std::span<const SDL_Vertex> corners);
     [[nodiscard]] bool same(const Call& mine, const FrameLog& other, const Call& theirs) const;
     void addTriangleBoxes(const Call& call, std::vector<PixelBox>& boxes) const;
 

@@ -15,6 +15,9 @@ namespace {
 constexpr float kSmallestSmoothScale = 0.45f;
 /// Each box that is drawn anew costs a call for every picture under it, so a few larger ones do better.
 constexpr std::size_t kMostRedrawnBoxes = 6;
+/// Drawing what lies under an opaque middle only around it, in strips, pays when it hides an eighth of a box
+/// or more.
+constexpr long kLeastHiddenShare = 8;
 constexpr Color kWindowBlack{0, 0, 0, 255};
 /// As OpenGL and OpenGL ES name them.
 constexpr unsigned kFramebuffer = 0x8D40;
@@ -30,21 +33,11 @@ SDL_BlendMode blendMode(Blend blend) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-/// Whether the triangles are one rectangle, sides along the window's, that holds all of the box: two
-/// triangles a b c and a c d, as a quad is sent.
+/// Whether the triangles are one rectangle, sides along the window's, that holds all of the box.
 bool fillsBox(std::span<const SDL_Vertex> corners, const PixelBox& box) {
-    if (corners.size() != 6) return false;
-    const auto same = [](const SDL_FPoint& one, const SDL_FPoint& other) {
-        return one.x == other.x && one.y == other.y;
-    };
+    if (!isUprightQuad(corners)) return false;
     const SDL_FPoint a = corners[0].position;
-    const SDL_FPoint b = corners[1].position;
     const SDL_FPoint c = corners[2].position;
-    const SDL_FPoint d = corners[5].position;
-    if (!same(corners[3].position, a) || !same(corners[4].position, c)) return false;
-    const bool alongRows = a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x;
-    const bool alongColumns = a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y;
-    if (!alongRows && !alongColumns) return false;
     return std::min(a.x, c.x) <= box.left && std::max(a.x, c.x) >= box.right &&
            std::min(a.y, c.y) <= box.top && std::max(a.y, c.y) >= box.bottom;
 }
@@ -139,40 +132,72 @@ void Renderer::drawFrame(Size world, const Transform& toPixels, const std::funct
 }
 
 void Renderer::redraw(const std::vector<PixelBox>& boxes) {
-    const auto toSdl = [](const PixelBox& box) {
-        return SDL_Rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
-    };
+    const std::vector<FrameLog::Call>& calls = drawing_->calls();
     for (const PixelBox& box : boxes) {
-        const bool isWhole = box == drawing_->window();
+        // The last call that hides a good part of the box under its opaque middle spares all beneath it
+        // that much: they are drawn only around it, in up to four strips.
+        auto hider = calls.end();
+        PixelBox hidden;
+        if (box != drawing_->window()) {
+            for (auto call = calls.begin(); call != calls.end(); ++call) {
+                const PixelBox part = call->hides.intersection(box);
+                if (part.area() * kLeastHiddenShare < box.area()) continue;
+                hider = call;
+                hidden = part;
+            }
+        }
+        const std::span beneath(calls.begin(), hider);
+        if (hider == calls.end() || std::ranges::none_of(beneath, [&](const FrameLog::Call& call) {
+                return call.bounds.meets(box);
+            })) {
+            redrawIn(box, calls, true);
+        } else {
+            for (const PixelBox& strip : {PixelBox{box.left, box.top, box.right, hidden.top},
+                                          PixelBox{box.left, hidden.bottom, box.right, box.bottom},
+                                          PixelBox{box.left, hidden.top, hidden.left, hidden.bottom},
+                                          PixelBox{hidden.right, hidden.top, box.right, hidden.bottom}}) {
+                if (!strip.empty()) redrawIn(strip, beneath, true);
+            }
+            redrawIn(box, std::span(hider, calls.end()), false);
+        }
+        unshown_ = unshown_ ? unshown_->united(box) : box;
+    }
+    SDL_RenderSetClipRect(handle_, nullptr);
+}
+
+void Renderer::redrawIn(const PixelBox& box, std::span<const FrameLog::Call> calls, bool blackens) {
+    const auto toSdl = [](const PixelBox& pixels) {
+        return SDL_Rect{pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top};
+    };
+    const bool isWhole = box == drawing_->window();
+    const auto shows = [&](const FrameLog::Call& call) {
+        return call.bounds.meets(box) && (!call.clip || call.clip->meets(box));
+    };
+    const auto first = std::ranges::find_if(calls, shows);
+    if (blackens) {
         const SDL_Rect area = toSdl(box);
         SDL_RenderSetClipRect(handle_, isWhole ? nullptr : &area);
         SDL_SetRenderDrawColor(handle_, kWindowBlack.r, kWindowBlack.g, kWindowBlack.b, kWindowBlack.a);
-        const auto shows = [&](const FrameLog::Call& call) {
-            return call.bounds.meets(box) && (!call.clip || call.clip->meets(box));
-        };
-        const auto first = std::ranges::find_if(drawing_->calls(), shows);
         if (isWhole) {
             // Clearing needs no shader, which a renderer without a GPU would first have to compile: that
             // made up a tenth of the time to the first frame.
             SDL_RenderClear(handle_);
-        } else if (first == drawing_->calls().end() || first->blendMode != SDL_BLENDMODE_NONE ||
+        } else if (first == calls.end() || first->blendMode != SDL_BLENDMODE_NONE ||
                    (first->clip && first->clip->intersection(box) != box) ||
                    !fillsBox({drawing_->vertices(*first), first->vertexCount}, box)) {
             // Where a backdrop is copied over all of the box, blackening it first is lost work.
             SDL_SetRenderDrawBlendMode(handle_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(handle_, nullptr);
         }
-        for (auto call = first; call != drawing_->calls().end(); ++call) {
-            if (!shows(*call)) continue;
-            const std::optional<PixelBox> clip =
-                isWhole ? call->clip : call->clip.value_or(box).intersection(box);
-            const SDL_Rect clipArea = clip ? toSdl(*clip) : SDL_Rect{};
-            SDL_RenderSetClipRect(handle_, clip ? &clipArea : nullptr);
-            send(call->handle, call->blendMode, {drawing_->vertices(*call), call->vertexCount});
-        }
-        unshown_ = unshown_ ? unshown_->united(box) : box;
     }
-    SDL_RenderSetClipRect(handle_, nullptr);
+    for (auto call = first; call != calls.end(); ++call) {
+        if (!shows(*call)) continue;
+        const std::optional<PixelBox> clip =
+            isWhole ? call->clip : call->clip.value_or(box).intersection(box);
+        const SDL_Rect clipArea = clip ? toSdl(*clip) : SDL_Rect{};
+        SDL_RenderSetClipRect(handle_, clip ? &clipArea : nullptr);
+        send(call->handle, call->blendMode, {drawing_->vertices(*call), call->vertexCount});
+    }
 }
 
 void Renderer::drawInto(Texture& target, const std::function<void()>& paint) {
@@ -293,7 +318,10 @@ void Renderer::submit(const Mesh& mesh, const Texture* texture, int mode) {
                             {std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(1 - vertex.uv.y, 0.f, 1.f)}});
     }
     if (vertices.empty()) return;
-    if (logging_) return drawing_->add(texture, mode, pixelClip(), vertices);
+    if (logging_) {
+        const bool covers = mode == SDL_BLENDMODE_NONE || mode == blendMode(Blend::normal);
+        return drawing_->add(texture, mode, covers, pixelClip(), vertices);
+    }
     send(texture ? texture->handle_ : nullptr, mode, vertices);
 }
 

@@ -94,6 +94,8 @@ private:
     void send(SDL_Texture* texture, int blendMode, std::span<const SDL_Vertex> vertices);
     /// Draws the logged frame inside each box.
     void redraw(const std::vector<PixelBox>& boxes);
+    /// Draws the calls inside the box, blackened first or over what it holds.
+    void redrawIn(const PixelBox& box, std::span<const FrameLog::Call> calls, bool blackens);
     const Texture& halved(const Texture& texture);
 
     SDL_Renderer* handle_;

@@ -26,9 +26,27 @@ struct Bounds {
     [[nodiscard]] int area() const { return (right - left + 1) * (bottom - top + 1); }
 };
 
-/// Premultiplies the image's colours, and finds where it is not transparent.
-std::optional<Bounds> premultiply(Image& image, bool& opaque) {
+/// The side of the squares in which a picture's opaque middle is looked for.
+constexpr int kSolidSquare = 8;
+
+/// Premultiplies the image's colours, and finds where it is not transparent. Marks each square of
+/// `kSolidSquare` pixels, row by row, that is opaque all over; those that the image's edge cuts are not.
+std::optional<Bounds> premultiply(Image& image, bool& opaque, std::vector<bool>& solidSquares) {
     opaque = true;
+    const int across = (image.width() + kSolidSquare - 1) / kSolidSquare;
+    const int down = (image.height() + kSolidSquare - 1) / kSolidSquare;
+    solidSquares.assign(static_cast<std::size_t>(across) * down, true);
+    const auto unsolid = [&](int column, int row) {
+        solidSquares[static_cast<std::size_t>(row / kSolidSquare) * across + column / kSolidSquare] = false;
+    };
+    if (image.width() % kSolidSquare != 0) {
+        for (int row = 0; row < image.height(); row += kSolidSquare)
+            unsolid(image.width() - 1, row);
+    }
+    if (image.height() % kSolidSquare != 0) {
+        for (int column = 0; column < image.width(); column += kSolidSquare)
+            unsolid(column, image.height() - 1);
+    }
     std::optional<Bounds> bounds;
     for (int row = 0; row < image.height(); ++row) {
         // A backdrop is opaque all over, and a row of it is told in a few vector steps.
@@ -47,6 +65,7 @@ std::optional<Bounds> premultiply(Image& image, bool& opaque) {
             Color& pixel = image.at(column, row);
             if (pixel.a != 255) {
                 opaque = false;
+                unsolid(column, row);
                 if (pixel.a == 0) {
                     pixel = {0, 0, 0, 0};  // common, and much cheaper
                     continue;
@@ -62,6 +81,37 @@ std::optional<Bounds> premultiply(Image& image, bool& opaque) {
     return bounds;
 }
 
+/// The largest rectangle of solid squares, in pixels; empty when there is none.
+PixelBox largestSolid(const std::vector<bool>& solidSquares, int width, int height) {
+    const int across = (width + kSolidSquare - 1) / kSolidSquare;
+    const int down = (height + kSolidSquare - 1) / kSolidSquare;
+    // Row by row, how many solid squares stand in each column down to this row, and the widest rectangle
+    // that they make.
+    std::vector<int> standing(static_cast<std::size_t>(across) + 1, 0);
+    std::vector<std::pair<int, int>> rising;  // first column and height
+    PixelBox best;
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            standing[column] =
+                solidSquares[static_cast<std::size_t>(row) * across + column] ? standing[column] + 1 : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= across; ++column) {
+            int start = column;
+            while (!rising.empty() && rising.back().second >= standing[column]) {
+                const auto [first, tall] = rising.back();
+                rising.pop_back();
+                const PixelBox box{first * kSolidSquare, (row + 1 - tall) * kSolidSquare,
+                                   column * kSolidSquare, (row + 1) * kSolidSquare};
+                if (box.area() > best.area()) best = box;
+                start = first;
+            }
+            rising.emplace_back(start, standing[column]);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 /// A picture made ready for a texture: premultiplied, with where it shows.
@@ -69,8 +119,15 @@ struct Texture::Prepared {
     Image image;
     std::optional<Bounds> visible;
     bool opaque = true;
+    /// The largest rectangle that is opaque all over, in pixels from the top-left corner.
+    PixelBox solid;
 
-    explicit Prepared(Image picture) : image(std::move(picture)) { visible = premultiply(image, opaque); }
+    explicit Prepared(Image picture) : image(std::move(picture)) {
+        std::vector<bool> solidSquares;
+        visible = premultiply(image, opaque, solidSquares);
+        solid = opaque ? PixelBox{0, 0, image.width(), image.height()}
+                       : largestSolid(solidSquares, image.width(), image.height());
+    }
 };
 
 namespace {
@@ -123,6 +180,11 @@ TexturePtr Texture::from(Prepared prepared, Holds holds) {
         allocate(SDL_TEXTUREACCESS_STATIC, held.right - held.left + 1, held.bottom - held.top + 1);
     if (!texture) return nullptr;
     texture->opaque_ = prepared.opaque;
+    if (!prepared.solid.empty()) {
+        const PixelBox& solid = prepared.solid;
+        texture->solid_ = {solid.left - held.left, solid.top - held.top, solid.right - held.left,
+                           solid.bottom - held.top};
+    }
     texture->size_ = {static_cast<float>(width), static_cast<float>(height)};
     texture->held_ = Rect::between(
         {static_cast<float>(held.left) / width, static_cast<float>(height - 1 - held.bottom) / height},

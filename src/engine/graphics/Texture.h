@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/graphics/FrameLog.h"
 #include "engine/graphics/Image.h"
 
 struct SDL_Texture;
@@ -65,6 +66,8 @@ private:
     /// Changes whenever what the texture holds does.
     std::uint64_t stamp_;
     bool opaque_ = false;
+    /// A rectangle of the handle's pixels, from its top-left corner, that is opaque all over.
+    PixelBox solid_;
     bool isTarget_ = false;
     /// A half-size copy, made when the texture is first shown that small.
     mutable std::shared_ptr<Texture> halved_;
