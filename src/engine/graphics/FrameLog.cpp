@@ -18,6 +18,11 @@ constexpr std::size_t kMostComparedPairs = 64 * 1024;
 constexpr std::size_t kMostSortedBoxes = 64;
 constexpr int kFirstSquare = 32;
 
+/// A pixel's column or row; far outside the window, the float may not fit an int.
+int whole(float value) {
+    return static_cast<int>(std::clamp(value, -1e6f, 1e6f));
+}
+
 /// A rasterised triangle touches only pixels whose centres lie inside it; one more on every side is safe.
 PixelBox boxAround(const SDL_Vertex* corners, int count) {
     float left = std::numeric_limits<float>::max();
@@ -30,10 +35,17 @@ PixelBox boxAround(const SDL_Vertex* corners, int count) {
         top = std::min(top, corners[each].position.y);
         bottom = std::max(bottom, corners[each].position.y);
     }
-    // Far outside the window, the float may not fit an int.
-    const auto whole = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
     return {whole(std::floor(left)) - 1, whole(std::floor(top)) - 1, whole(std::ceil(right)) + 1,
             whole(std::ceil(bottom)) + 1};
+}
+
+/// The pixels whose centres lie inside an upright quad, leaving out those on its edges.
+PixelBox coveredPixels(std::span<const SDL_Vertex> corners) {
+    const SDL_FPoint a = corners[0].position;
+    const SDL_FPoint c = corners[2].position;
+    return {whole(std::floor(std::min(a.x, c.x) - 0.5f)) + 1,
+            whole(std::floor(std::min(a.y, c.y) - 0.5f)) + 1, whole(std::ceil(std::max(a.x, c.x) - 0.5f)),
+            whole(std::ceil(std::max(a.y, c.y) - 0.5f))};
 }
 
 /// The two boxes are put together as long as that costs less than `slack` pixels besides theirs.
@@ -90,7 +102,6 @@ PixelBox FrameLog::solidPixels(const Texture& texture, std::span<const SDL_Verte
         // A pixel's more to spare for rounding.
         const float low = std::max(std::min(one, other), std::min(from, to)) + 1;
         const float high = std::min(std::max(one, other), std::max(from, to)) - 1;
-        const auto whole = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
         first = whole(std::ceil(low - 0.5f));
         end = whole(std::floor(high - 0.5f)) + 1;
         return first < end;
@@ -188,7 +199,12 @@ void FrameLog::add(const Texture* texture, int blendMode, bool covers, const std
               .vertexCount = vertices.size()};
     call.bounds = boxAround(vertices.data(), static_cast<int>(vertices.size())).intersection(window());
     if (clip) call.bounds = call.bounds.intersection(*clip);
-    if (covers && texture) call.hides = solidPixels(*texture, vertices).intersection(call.bounds);
+    if (blendMode == SDL_BLENDMODE_NONE && isUprightQuad(vertices)) {
+        // Unblended, every pixel that the quad covers takes its colour, whatever lay beneath.
+        call.hides = coveredPixels(vertices).intersection(call.bounds);
+    } else if (covers && texture) {
+        call.hides = solidPixels(*texture, vertices).intersection(call.bounds);
+    }
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     calls_.push_back(std::move(call));
 }

@@ -54,8 +54,8 @@ public:
         std::size_t vertexCount = 0;
         /// Where it can touch the window.
         PixelBox bounds;
-        /// Where it paints every pixel opaque, whatever was there: empty but for an upright picture that
-        /// is opaque all over its middle.
+        /// Where it paints every pixel, whatever was there: empty but for an upright quad that is drawn
+        /// unblended, or a picture in one that is opaque all over its middle.
         PixelBox hides;
     };
 

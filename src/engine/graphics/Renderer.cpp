@@ -33,15 +33,6 @@ SDL_BlendMode blendMode(Blend blend) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-/// Whether the triangles are one rectangle, sides along the window's, that holds all of the box.
-bool fillsBox(std::span<const SDL_Vertex> corners, const PixelBox& box) {
-    if (!isUprightQuad(corners)) return false;
-    const SDL_FPoint a = corners[0].position;
-    const SDL_FPoint c = corners[2].position;
-    return std::min(a.x, c.x) <= box.left && std::max(a.x, c.x) >= box.right &&
-           std::min(a.y, c.y) <= box.top && std::max(a.y, c.y) >= box.bottom;
-}
-
 Image readPixels(SDL_Renderer* renderer, int width, int height) {
     Image image(width, height);
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), image.pitch());
@@ -182,9 +173,7 @@ void Renderer::redrawIn(const PixelBox& box, std::span<const FrameLog::Call> cal
             // Clearing needs no shader, which a renderer without a GPU would first have to compile: that
             // made up a tenth of the time to the first frame.
             SDL_RenderClear(handle_);
-        } else if (first == calls.end() || first->blendMode != SDL_BLENDMODE_NONE ||
-                   (first->clip && first->clip->intersection(box) != box) ||
-                   !fillsBox({drawing_->vertices(*first), first->vertexCount}, box)) {
+        } else if (first == calls.end() || first->hides.intersection(box) != box) {
             // Where a backdrop is copied over all of the box, blackening it first is lost work.
             SDL_SetRenderDrawBlendMode(handle_, SDL_BLENDMODE_NONE);
             SDL_RenderFillRect(handle_, nullptr);
