@@ -9,14 +9,10 @@ std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
     case SCENE_HOME: return {"language/language.csb"};
     // The review popup opens in the hall of later visits.
     case SCENE_DATING: return {"t_csb/diannei_xuanze.csb", "t_csb/pinglun.csb"};
-    case SCENE_TIANMEI:
-        return {"t_csb/1_bu.csb", "t_csb/1_zhezhou.csb", "t_csb/1_jiandai.csb", "t_csb/1_hudiejie.csb",
-                "t_csb/1_qunbai.csb"};
-    case SCENE_GETE:
-        return {"t_csb/2_bu.csb", "t_csb/2_zhezhou.csb", "t_csb/2_hudiejie.csb", "t_csb/2_qunbai.csb"};
-    case SCENE_GUDIAN:
-        return {"t_csb/3_yangshi.csb", "t_csb/3_chenshan.csb", "t_csb/3_bu.csb",
-                "t_csb/3_zhezhou.csb", "t_csb/3_hudiejie.csb", "t_csb/3_qunbai.csb"};
+    // A workshop reads its popups' pictures itself, each while the steps before it play.
+    case SCENE_TIANMEI: return {"t_csb/1_bu.csb"};
+    case SCENE_GETE: return {"t_csb/2_bu.csb"};
+    case SCENE_GUDIAN: return {"t_csb/3_yangshi.csb", "t_csb/3_bu.csb"};
     case SCENE_XIFA: return {"t_csb/xifa_duihua.csb", "t_csb/xifa_ui.csb"};
     // The photo button opens the screenshot panel over its own backing.
     case SCENE_PINGFEN:

@@ -1,8 +1,10 @@
 #include "workshops/CaoZuoView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/graphics/Texture.h"
+#include "engine/loader/SceneFile.h"
 #include "framework/effects/EffectManager.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/effects/ParManager.h"
@@ -81,9 +83,10 @@ void CaoZuoView::wipeLines(const Cutting& cloth) {
 // The steps
 
 void CaoZuoView::decodeStep() {
+    readAheadTheNextPopup();
     HeadManager& hints = HeadManager::getInstance();
     switch (phase()) {
-    case Phase::choice: emplace<CaoZuoBuView>(); return;
+    case Phase::choice: emplace<CaoZuoBuView>(); return letGoOfEarlierPopups();
     case Phase::pen: return layOutLines();
     case Phase::scissors: return hints.addMoveHead(onBench("jiandao"), onBench(cutting().cloth));
     case Phase::cut: return cutAlongLines();
@@ -94,11 +97,26 @@ void CaoZuoView::decodeStep() {
     case Phase::frontPiece: return bringCutCloth();
     case Phase::garmentShow: return showGarment();
     case Phase::garmentTap: return hints.addClickHead(onMannequin("yifu"), HEADPOSITION_CENTER);
-    case Phase::popup: return addSUINode(stepNow().popup.make(), 0);
+    case Phase::popup: addSUINode(stepNow().popup.make(), 0); return letGoOfEarlierPopups();
     case Phase::list: caoZuoListView->showVariant(stepNow().list, 1, false); return addList(stepNow().list);
-    case Phase::end: return endWork();
+    case Phase::end: endWork(); return letGoOfEarlierPopups();
     case Phase::own: return;
     }
+}
+
+// Besides its own pictures, a workshop holds those of two popups at most, the last and the next: those of all
+// of them together came to some 12 MiB. The pictures of earlier popups go once the next has been made, so
+// that those that two popups share are read once.
+void CaoZuoView::readAheadTheNextPopup() const {
+    if (phase() == Phase::popup) return;
+    const auto next = std::ranges::find_if(recipe_.steps, [this](const WorkshopStep& step) {
+        return step.step > currentStep && step.phase == Phase::popup;
+    });
+    if (next != recipe_.steps.end()) Texture::prefetch(picturesOfScene(next->popup.sceneFile));
+}
+
+void CaoZuoView::letGoOfEarlierPopups() {
+    Texture::dropUnheld();
 }
 
 const WorkshopStep& CaoZuoView::stepNow() const {

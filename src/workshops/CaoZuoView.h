@@ -56,6 +56,11 @@ private:
     [[nodiscard]] GAME_STEP nextStep() const { return static_cast<GAME_STEP>(currentStep + 1); }
     /// The current step's row of the recipe; one of the workshop's own for a step that it lacks.
     [[nodiscard]] const WorkshopStep& stepNow() const;
+    /// Unless the current step is a popup, begins to read the pictures of the popup after it.
+    void readAheadTheNextPopup() const;
+    /// Drops the pictures that nothing shows, those of earlier popups among them. It is called as a piece of
+    /// work begins: a choice of cloth, a popup once it has been made, and the end.
+    static void letGoOfEarlierPopups();
     /// The pen's step of the cutting that the current step belongs to.
     [[nodiscard]] GAME_STEP penStep() const;
     [[nodiscard]] engine::Sprite& linePicture(const CuttingLine& line) const;

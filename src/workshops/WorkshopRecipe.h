@@ -60,6 +60,8 @@ enum class Phase {
 struct PopupMaker {
     std::shared_ptr<BaseView> (*make)() = nullptr;
     bool isGiven = false;
+    /// Whose pictures are read while the steps before the popup play.
+    const char* sceneFile = nullptr;
 };
 
 template <class Popup>
@@ -68,7 +70,7 @@ std::shared_ptr<BaseView> makePopup() {
 }
 
 template <class Popup>
-constexpr PopupMaker popup{&makePopup<Popup>, true};
+constexpr PopupMaker popup{&makePopup<Popup>, true, Popup::kSceneFile};
 
 struct WorkshopStep {
     GAME_STEP step;

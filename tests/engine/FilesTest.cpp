@@ -56,6 +56,13 @@ TEST_F(Files, ASceneFileOfWrongTypesAndEndlessDepthStillLoads) {
     play(0.1);
     EXPECT_EQ(odd.name(), "odd");
     EXPECT_EQ(odd.scale(), (Vec2{1, 1}));
+    EXPECT_THAT(picturesOfScene("odd.csb"), IsEmpty());
+}
+
+TEST_F(Files, ASceneFileNamesEachOfItsPicturesOnceAtAnyDepth) {
+    put("popup.csb", R"({"picture": "board.png", "children": [{"bar": "bar.png"}, {"text": "hi"},
+        {"children": [{"picture": "board.png"}, {"picture": 7}, {"picture": "pin.png"}]}]})");
+    EXPECT_THAT(picturesOfScene("popup.csb"), ElementsAre("board.png", "bar.png", "pin.png"));
 }
 
 TEST_F(Files, SearchPathsComeAfterTheAssetFolderInTheirOrder) {

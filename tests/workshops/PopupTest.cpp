@@ -79,6 +79,43 @@ TEST_F(WorkshopPopupTest, PleatsAreSewnInOrderByTheNeedlesPoint) {
     expectClosedOnceInto(STEP_GETE_ZHEZHOU_LIST);
 }
 
+TEST_F(WorkshopPopupTest, APopupsPicturesAreReadWhileTheStepsBeforeItPlayAndGoOnceTheNextIsMade) {
+    constexpr const char* kPleats = "workshop/pleats_1.png";
+    constexpr const char* kStraps = "workshop/sign_straps.png";  // of the popup after
+    const auto shown = [](const char* picture) {
+        std::weak_ptr<Texture> found;
+        const std::function<void(const Node&)> search = [&](const Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->picture() == picture) found = sprite->texture();
+            for (const Node& child : node.children()) {
+                search(child);
+            }
+        };
+        search(stage().scene());
+        return found;
+    };
+    startAt(STEP_TIANMEI_YIFU_CLICK);
+    EXPECT_TRUE(Texture::isPrefetched(kPleats));
+    EXPECT_FALSE(Texture::isPrefetched(kStraps));
+
+    robot().playTo(STEP_TIANMEI_ZHEZHOU_VIEW);
+    game().wait(0.7f);
+    const std::weak_ptr<Texture> pleats = shown(kPleats);
+    const std::weak_ptr<Texture> board = shown("workshop/board_1.png");  // in both popups
+    ASSERT_FALSE(pleats.expired());
+    EXPECT_FALSE(Texture::isPrefetched(kStraps));
+
+    robot().playTo(STEP_TIANMEI_ZHEZHOU_LIST);
+    game().wait(0.7f);
+    EXPECT_TRUE(Texture::isPrefetched(kStraps));
+
+    robot().playTo(STEP_TIANMEI_JIANDAI_VIEW);
+    game().wait(0.7f);
+    EXPECT_TRUE(pleats.expired());
+    EXPECT_EQ(shown("workshop/board_1.png").lock(), board.lock());
+    EXPECT_FALSE(shown(kStraps).expired());
+}
+
 TEST_F(WorkshopPopupTest, AChildWhoAimsWithHerFingerSewsThePleatsToo) {
     const auto& popup = open<PleatPopup>(STEP_TIANMEI_ZHEZHOU_VIEW);
     grab(game(), part("zhen"));

@@ -222,7 +222,7 @@ void Texture::prefetch(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const bool isCached = std::ranges::any_of(
             singleton<Cache>(), [&](const auto& entry) { return entry.first.first == path; });
-        if (!isCached) wanted.push_back(path);
+        if (!isCached && !prefetches().has(path)) wanted.push_back(path);
     }
     if (wanted.empty()) return;
     Image::readyDecoders();
@@ -237,8 +237,12 @@ bool Texture::isPrefetched(const std::string& path) {
     return prefetches().has(path);
 }
 
-void Texture::purgeCache() {
+void Texture::dropUnheld() {
     std::erase_if(singleton<Cache>(), [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
+void Texture::purgeCache() {
+    dropUnheld();
     prefetches().forgetAll();
 }
 

@@ -28,11 +28,13 @@ public:
     [[nodiscard]] static std::shared_ptr<Texture> load(const std::string& path,
                                                        Holds holds = Holds::shownPart);
     /// Begins to decode assets and make them ready on another thread, one after the other, for the next
-    /// `load` of each. Those that are cached already are left alone.
+    /// `load` of each. Those that are cached or being made ready already are left alone.
     static void prefetch(const std::vector<std::string>& paths);
     /// Drops what `prefetch` is making ready of these assets, for pictures that will not be asked for.
     static void forget(const std::vector<std::string>& paths);
     [[nodiscard]] static bool isPrefetched(const std::string& path);
+    /// Drops the cached textures that nothing else holds. What `prefetch` makes ready stays.
+    static void dropUnheld();
     /// Drops the cached textures that nothing else holds, and the pictures made ready that none has asked
     /// for.
     static void purgeCache();

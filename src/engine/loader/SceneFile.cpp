@@ -1,5 +1,7 @@
 #include "engine/loader/SceneFile.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/actions/Timeline.h"
 #include "engine/core/Report.h"
@@ -88,11 +90,29 @@ NodePtr build(Json source, int depth) {
     return node;
 }
 
+void addPictures(Json source, int depth, std::vector<std::string>& pictures) {
+    for (const Json picture : {source[key("picture")], source[key("bar")]}) {
+        if (picture.isText() && std::ranges::find(pictures, picture.text()) == pictures.end())
+            pictures.push_back(picture.text());
+    }
+    if (depth == formats::kDeepestNesting) return;
+    for (const Json child : source[key("children")]) {
+        addPictures(child, depth + 1, pictures);
+    }
+}
+
 }  // namespace
 
 NodePtr loadScene(const std::string& path) {
     const JsonDocument document = readSceneFile(path);
     return build(document.root(), 0);
+}
+
+std::vector<std::string> picturesOfScene(const std::string& path) {
+    const JsonDocument document = readSceneFile(path);
+    std::vector<std::string> pictures;
+    addPictures(document.root(), 0, pictures);
+    return pictures;
 }
 
 Action loadTimeline(const std::string& path, bool looped) {

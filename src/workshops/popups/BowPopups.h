@@ -7,7 +7,8 @@ namespace boutique {
 /// The sweet bow: a strip, a bow piece and a knot are put on a cloth, in steps of the popup's own.
 class TianMeiHuDieJieView : public WorkshopPopup<StepView> {
 public:
-    TianMeiHuDieJieView() : WorkshopPopup("t_csb/1_hudiejie.csb", STEP_TIANMEI_HUDIEJIE_LIST) {}
+    static constexpr const char* kSceneFile = "t_csb/1_hudiejie.csb";
+    TianMeiHuDieJieView() : WorkshopPopup(kSceneFile, STEP_TIANMEI_HUDIEJIE_LIST) {}
 
 protected:
     void onRun() override;
@@ -23,7 +24,8 @@ private:
 /// The gothic roses: each child of "tool" goes into the child of "hua" that has its tag.
 class GeTeHuDieJieView : public WorkshopPopup<DropView> {
 public:
-    GeTeHuDieJieView() : WorkshopPopup("t_csb/2_hudiejie.csb", STEP_GETE_HUDIEJIE_LIST) {}
+    static constexpr const char* kSceneFile = "t_csb/2_hudiejie.csb";
+    GeTeHuDieJieView() : WorkshopPopup(kSceneFile, STEP_GETE_HUDIEJIE_LIST) {}
 
 protected:
     void onRun() override;
@@ -38,7 +40,8 @@ private:
 /// The classical bow: the strip "butiao" is laid down, then tied with the band "pijin".
 class GuDianHuDieJieView : public WorkshopPopup<DropView> {
 public:
-    GuDianHuDieJieView() : WorkshopPopup("t_csb/3_hudiejie.csb", STEP_GUDIAN_HUDIEJIE_LIST) {}
+    static constexpr const char* kSceneFile = "t_csb/3_hudiejie.csb";
+    GuDianHuDieJieView() : WorkshopPopup(kSceneFile, STEP_GUDIAN_HUDIEJIE_LIST) {}
 
 protected:
     void onRun() override;

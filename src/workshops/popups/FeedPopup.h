@@ -32,7 +32,8 @@ private:
 /// The sweet straps.
 class TianMeiJianDaiView : public FeedPopup {
 public:
-    TianMeiJianDaiView() : FeedPopup("t_csb/1_jiandai.csb", "jiandai", 439, STEP_TIANMEI_JIANDAI_LIST) {}
+    static constexpr const char* kSceneFile = "t_csb/1_jiandai.csb";
+    TianMeiJianDaiView() : FeedPopup(kSceneFile, "jiandai", 439, STEP_TIANMEI_JIANDAI_LIST) {}
 
 protected:
     void onSewn() override { close(); }
@@ -41,7 +42,8 @@ protected:
 /// The classical shirt.
 class GuDianChenShanView : public FeedPopup {
 public:
-    GuDianChenShanView() : FeedPopup("t_csb/3_chenshan.csb", "chenshan", 454, STEP_GUDIAN_ZHUANCHANG) {}
+    static constexpr const char* kSceneFile = "t_csb/3_chenshan.csb";
+    GuDianChenShanView() : FeedPopup(kSceneFile, "chenshan", 454, STEP_GUDIAN_ZHUANCHANG) {}
 
 protected:
     void onRun() override;

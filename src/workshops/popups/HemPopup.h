@@ -31,17 +31,20 @@ private:
 
 /// The sweet hem.
 struct TianMeiQunBaiView : HemPopup {
-    TianMeiQunBaiView() : HemPopup("t_csb/1_qunbai.csb", STEP_TIANMEI_QUNBAI_LIST) {}
+    static constexpr const char* kSceneFile = "t_csb/1_qunbai.csb";
+    TianMeiQunBaiView() : HemPopup(kSceneFile, STEP_TIANMEI_QUNBAI_LIST) {}
 };
 
 /// The gothic hem.
 struct GeTeQunBaiView : HemPopup {
-    GeTeQunBaiView() : HemPopup("t_csb/2_qunbai.csb", STEP_GETE_QUNBAI_LIST) {}
+    static constexpr const char* kSceneFile = "t_csb/2_qunbai.csb";
+    GeTeQunBaiView() : HemPopup(kSceneFile, STEP_GETE_QUNBAI_LIST) {}
 };
 
 /// The classical hem.
 struct GuDianQunBaiView : HemPopup {
-    GuDianQunBaiView() : HemPopup("t_csb/3_qunbai.csb", STEP_GUDIAN_QUNBAI_LIST) {}
+    static constexpr const char* kSceneFile = "t_csb/3_qunbai.csb";
+    GuDianQunBaiView() : HemPopup(kSceneFile, STEP_GUDIAN_QUNBAI_LIST) {}
 };
 
 }  // namespace boutique

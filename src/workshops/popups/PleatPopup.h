@@ -29,21 +29,23 @@ private:
 
 /// The sweet pleats.
 struct TianMeiZheZhouView : PleatPopup {
+    static constexpr const char* kSceneFile = "t_csb/1_zhezhou.csb";
     TianMeiZheZhouView()
-        : PleatPopup("t_csb/1_zhezhou.csb", "t_1tianmei/tanchukuang/t_zhezhou_9.png",
-                     STEP_TIANMEI_ZHEZHOU_LIST) {}
+        : PleatPopup(kSceneFile, "t_1tianmei/tanchukuang/t_zhezhou_9.png", STEP_TIANMEI_ZHEZHOU_LIST) {}
 };
 
 /// The gothic pleats.
 struct GeTeZheZhouView : PleatPopup {
+    static constexpr const char* kSceneFile = "t_csb/2_zhezhou.csb";
     GeTeZheZhouView()
-        : PleatPopup("t_csb/2_zhezhou.csb", "t_2gete/tanchukuang/t_zhezhou_3.png", STEP_GETE_ZHEZHOU_LIST) {}
+        : PleatPopup(kSceneFile, "t_2gete/tanchukuang/t_zhezhou_3.png", STEP_GETE_ZHEZHOU_LIST) {}
 };
 
 /// The classical pleats.
 struct GuDianZheZhouView : PleatPopup {
+    static constexpr const char* kSceneFile = "t_csb/3_zhezhou.csb";
     GuDianZheZhouView()
-        : PleatPopup("t_csb/3_zhezhou.csb", "t_3gudian/tanchu/t_zhezhou_3.png", STEP_GUDIAN_ZHEZHOU_LIST) {}
+        : PleatPopup(kSceneFile, "t_3gudian/tanchu/t_zhezhou_3.png", STEP_GUDIAN_ZHEZHOU_LIST) {}
 };
 
 }  // namespace boutique
