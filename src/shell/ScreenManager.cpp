@@ -3,6 +3,7 @@
 #include "common/DataManager.h"
 #include "engine/loader/SceneFile.h"
 #include "engine/platform/Memory.h"
+#include "engine/platform/Platform.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/selection/SelectOperateManager.h"
 #include "framework/views/SUIView.h"
@@ -70,7 +71,7 @@ void ScreenManager::startLoading() {
 
     LoadingView& cover = EffectLayer::getInstance().add(made, EffectLayer::kCoverZ);
     cover.run(sequence(delay(0.6f), call([this] { cleanUp(); }),                          //
-                       delay(0.4f), call([this] { dropUnusedPictures(); }),               //
+                       delay(0.4f), call([this] { dropUnusedMedia(); }),                  //
                        delay(isLong ? 3.0f : 0.5f), call([this] { buildUnderCover(); }),  //
                        delay(0.2f), call([&cover] { cover.onClear(); })));
 }
@@ -94,9 +95,10 @@ void ScreenManager::cleanUp() {
     }
 }
 
-void ScreenManager::dropUnusedPictures() {
+void ScreenManager::dropUnusedMedia() {
     preloaded_.clear();
     Texture::purgeCache();
+    audio().forgetSilentEffects();
     releaseFreeMemory();
 }
 

@@ -63,7 +63,7 @@ private:
     void saveFaceIfLeavingMakeUp() const;
     void startLoading();
     void cleanUp();
-    void dropUnusedPictures();
+    void dropUnusedMedia();
     void buildUnderCover();
     void announceScene() const;
 

@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
 #include "Fixture.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/files/Assets.h"
@@ -9,6 +13,7 @@ namespace {
 
 using namespace testing;
 using Samples = std::vector<std::int16_t>;
+using namespace std::chrono_literals;
 
 /// The real mixer on SDL's disk driver. The sounds are steady levels, so a sample tells which of them play.
 class Mixer : public EngineTest {
@@ -98,15 +103,57 @@ TEST_F(Mixer, AfterAPauseTheMusicGoesOnWhereItWas) {
     EXPECT_EQ(std::ranges::count(heard(), 1000), 0);
 }
 
-TEST_F(Mixer, AMissingOrDamagedSoundIsNamedAndTheOthersPlay) {
+TEST_F(Mixer, ForgottenEffectsAreReadAnewButThoseStillHeardPlayOn) {
+    mixer_.playEffect("hum.wav", true);
+    mixer_.playEffect("hiss.wav", false);
+    ASSERT_TRUE(settlesAt(200));
+    const SoundId loop = mixer_.playEffect("hiss.wav", true);
+    mixer_.setPaused(true);
+    mixer_.forgetSilentEffects();
+    mixer_.setPaused(false);
+    ASSERT_TRUE(settlesAt(230));
+
+    mixer_.stopEffect(loop);
+    ASSERT_TRUE(settlesAt(200));
+    mixer_.forgetSilentEffects();
+    putSound("hum.wav", Samples(1000, 7));
+    putSound("hiss.wav", Samples(1000, 5));
+    mixer_.playEffect("hiss.wav", true);
+    mixer_.playEffect("hum.wav", true);
+    EXPECT_TRUE(settlesAt(405));
+}
+
+TEST_F(Mixer, AMissingOrDamagedSoundIsNamedOnceAndTheOthersPlay) {
     put("damaged.mp3", "not a sound");
     for (const char* name : {"absent.mp3", "damaged.mp3"}) {
-        EXPECT_EQ(mixer_.playEffect(name, false), 0);
+        Log reports;
+        mixer_.playEffect(name, false);
         mixer_.playMusic(name);
-        EXPECT_THAT(takeReports(), ElementsAre(EndsWith(name), EndsWith(name)));
+        ASSERT_TRUE(waitUntil([&] {
+            std::ranges::copy(takeReports(), std::back_inserter(reports));
+            return reports.size() >= 2;
+        }));
+        EXPECT_THAT(reports, ElementsAre(EndsWith(name), EndsWith(name)));
+        EXPECT_EQ(mixer_.playEffect(name, false), 0);
     }
     mixer_.playEffect("hum.wav", true);
     EXPECT_TRUE(settlesAt(200));
+    EXPECT_THAT(takeReports(), IsEmpty());
+}
+
+TEST_F(Mixer, AnEffectIsDecodedAwayFromTheFrameAndWhatIsAskedMeanwhileHolds) {
+    mixer_.stopEffect(mixer_.playEffect("hum.wav", true));
+    mixer_.playEffect("hiss.wav", true);
+    ASSERT_TRUE(settlesAt(30));
+
+    // A loop still being decoded when the device is let go comes back with it.
+    putSound("buzz.wav", Samples(1000, 5));
+    mixer_.playEffect("buzz.wav", true);
+    mixer_.setPaused(true);
+    const auto paused = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitUntil([&] { return std::chrono::steady_clock::now() - paused > 50ms; }));
+    mixer_.setPaused(false);
+    EXPECT_TRUE(settlesAt(35));
 }
 
 TEST_F(Mixer, WithoutADeviceEverythingIsSilent) {

@@ -17,11 +17,15 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
-    /// 0 when nothing plays.
+    /// 0 when nothing plays. An effect may begin a moment later, and one that is damaged may be found so
+    /// only then.
     virtual SoundId playEffect(const std::string& path, bool looped) = 0;
     /// Does nothing for an effect that has ended.
     virtual void stopEffect(SoundId id) = 0;
     virtual void stopAllEffects() = 0;
+    /// Lets go of the effects decoded for earlier plays, save those still heard; they are decoded anew
+    /// when next played.
+    virtual void forgetSilentEffects() {}
 
     /// Plays for ever, in place of the music before.
     virtual void playMusic(const std::string& path) = 0;

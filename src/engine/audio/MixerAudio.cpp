@@ -10,6 +10,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Singleton.h"
 #include "engine/files/Assets.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,8 @@ struct Mixer {
     ENGINE_IMPORT(library, Mix_FreeMusic);
     ENGINE_IMPORT(library, Mix_PlayChannel);
     ENGINE_IMPORT(library, Mix_HaltChannel);
+    ENGINE_IMPORT(library, Mix_Playing);
+    ENGINE_IMPORT(library, Mix_GetChunk);
     ENGINE_IMPORT(library, Mix_FadeInMusicPos);
     ENGINE_IMPORT(library, Mix_GetMusicPosition);
     ENGINE_IMPORT(library, Mix_VolumeMusic);
@@ -102,6 +105,7 @@ bool MixerAudio::ensureOpen() {
 
 void MixerAudio::releaseDevice() {
     if (device_ != Device::open) return;
+    finishDecoding();
     if (music_) musicStartSeconds_ = mixer().Mix_GetMusicPosition(music_);
     mixer().Mix_FreeMusic(std::exchange(music_, nullptr));
     mixer().Mix_SetPostMix(nullptr, nullptr);
@@ -111,6 +115,7 @@ void MixerAudio::releaseDevice() {
 
 void MixerAudio::close() {
     releaseDevice();
+    *self_ = nullptr;
     device_ = Device::none;
     for (const auto& [path, chunk] : std::exchange(effects_, {})) {
         mixer().Mix_FreeChunk(chunk);
@@ -127,21 +132,62 @@ void MixerAudio::setPaused(bool paused) {
     }
 }
 
-Mix_Chunk* MixerAudio::effect(const std::string& path) {
-    const auto [entry, isNew] = effects_.try_emplace(path);
-    if (isNew) entry->second = loadSound(path, readEffect);
-    return entry->second;
-}
-
 SoundId MixerAudio::playEffect(const std::string& path, bool looped) {
-    Mix_Chunk* chunk = ensureOpen() ? effect(path) : nullptr;
-    const int index = chunk ? mixer().Mix_PlayChannel(-1, chunk, looped ? -1 : 0) : -1;
-    if (index < 0) return 0;
-    channels_[index] = {++lastId_, looped ? chunk : nullptr};
+    if (!ensureOpen()) return 0;
+    if (const auto found = effects_.find(path); found != effects_.end())
+        return found->second ? start(found->second, looped, ++lastId_) : 0;
+    // Decoding an effect took up to 6 ms of a frame. It is heard a frame or two later instead.
+    if (!decoding_.contains(path) && !beginDecoding(path)) return 0;
+    waiting_.push_back({++lastId_, path, looped});
     return lastId_;
 }
 
+SoundId MixerAudio::start(Mix_Chunk* chunk, bool looped, SoundId id) {
+    const int index = mixer().Mix_PlayChannel(-1, chunk, looped ? -1 : 0);
+    if (index < 0) return 0;
+    channels_[index] = {id, looped ? chunk : nullptr};
+    return id;
+}
+
+bool MixerAudio::beginDecoding(const std::string& path) {
+    const auto located = assets().locate(path);
+    if (!located) {
+        effects_[path] = nullptr;
+        return false;
+    }
+    decoding_[path] = std::async(std::launch::async, [file = *located, path, self = std::weak_ptr(self_)] {
+        SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+        Mix_Chunk* chunk = stream ? readEffect(stream) : nullptr;
+        stage().post([path, self] {
+            if (const auto audio = self.lock(); audio && *audio) (*audio)->decoded(path);
+        });
+        return chunk;
+    });
+    return true;
+}
+
+void MixerAudio::decoded(const std::string& path) {
+    auto entry = decoding_.extract(path);
+    if (entry.empty()) return;  // already kept, when the device was let go
+    Mix_Chunk* chunk = entry.mapped().get();
+    if (!chunk) report("damaged sound " + path);
+    effects_[path] = chunk;
+    std::erase_if(waiting_, [&](const Waiting& waiting) {
+        if (waiting.path != path) return false;
+        if (chunk && device_ == Device::open) start(chunk, waiting.looped, waiting.id);
+        return true;
+    });
+}
+
+// Before the device closes, since an effect is decoded into its format.
+void MixerAudio::finishDecoding() {
+    while (!decoding_.empty()) {
+        decoded(decoding_.begin()->first);
+    }
+}
+
 void MixerAudio::stopEffect(SoundId id) {
+    if (std::erase_if(waiting_, [id](const Waiting& waiting) { return waiting.id == id; }) > 0) return;
     const auto channel = std::ranges::find(channels_, id, &Channel::id);
     if (channel == channels_.end()) return;
     *channel = {};
@@ -149,8 +195,28 @@ void MixerAudio::stopEffect(SoundId id) {
 }
 
 void MixerAudio::stopAllEffects() {
+    waiting_.clear();
     channels_ = {};
     if (device_ == Device::open) mixer().Mix_HaltChannel(-1);
+}
+
+void MixerAudio::forgetSilentEffects() {
+    std::erase_if(effects_, [this](const auto& entry) {
+        const auto& [path, chunk] = entry;
+        if (!chunk || isHeard(chunk)) return false;
+        mixer().Mix_FreeChunk(chunk);
+        return true;
+    });
+}
+
+// A loop is still wanted while the device is let go, to be played again when it comes back.
+bool MixerAudio::isHeard(const Mix_Chunk* chunk) const {
+    for (int index = 0; index < kChannels; ++index) {
+        if (channels_[index].loop == chunk) return true;
+        if (device_ == Device::open && mixer().Mix_Playing(index) && mixer().Mix_GetChunk(index) == chunk)
+            return true;
+    }
+    return false;
 }
 
 void MixerAudio::playMusic(const std::string& path) {

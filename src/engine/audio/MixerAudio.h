@@ -2,8 +2,11 @@
 
 #include <array>
 #include <deque>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 
@@ -23,6 +26,7 @@ public:
     SoundId playEffect(const std::string& path, bool looped) override;
     void stopEffect(SoundId id) override;
     void stopAllEffects() override;
+    void forgetSilentEffects() override;
     void playMusic(const std::string& path) override;
     void stopMusic() override;
     void setMusicVolume(float volume) override;
@@ -45,14 +49,32 @@ private:
         Mix_Chunk* loop = nullptr;
     };
 
+    /// An effect that was asked for before it was decoded, to start once it is.
+    struct Waiting {
+        SoundId id;
+        std::string path;
+        bool looped;
+    };
+
     bool ensureOpen();
+    SoundId start(Mix_Chunk* chunk, bool looped, SoundId id);
+    /// False when the effect's file cannot be found.
+    bool beginDecoding(const std::string& path);
+    /// Keeps the decoded effect and starts what waits for it, after waiting for it if need be.
+    void decoded(const std::string& path);
+    void finishDecoding();
     void releaseDevice();
     void startMusic();
-    [[nodiscard]] Mix_Chunk* effect(const std::string& path);
+    [[nodiscard]] bool isHeard(const Mix_Chunk* chunk) const;
     static void mixQueued(void* self, std::uint8_t* output, int bytes);
 
     Device device_ = Device::untried;
+    /// Null for one that is damaged or missing.
     std::map<std::string, Mix_Chunk*> effects_;
+    std::map<std::string, std::future<Mix_Chunk*>> decoding_;
+    std::vector<Waiting> waiting_;
+    /// How the tasks that a decoding posts find this, until it closes.
+    std::shared_ptr<MixerAudio*> self_ = std::make_shared<MixerAudio*>(this);
     std::array<Channel, kChannels> channels_;
     SoundId lastId_ = 0;
 
