@@ -158,6 +158,8 @@ bool MixerAudio::beginDecoding(const std::string& path) {
     decoding_[path] = std::async(std::launch::async, [file = *located, path, self = std::weak_ptr(self_)] {
         SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
         Mix_Chunk* chunk = stream ? readEffect(stream) : nullptr;
+        // SDL keeps an error's text for each thread, which would outlive this one.
+        SDL_TLSCleanup();
         stage().post([path, self] {
             if (const auto audio = self.lock(); audio && *audio) (*audio)->decoded(path);
         });
