@@ -50,26 +50,24 @@ void hushAlsa() {
     if (setHandler) reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
 }
 
-Mix_Chunk* readEffect(SDL_RWops* file) {
+/// Null when the file cannot be opened or is damaged.
+Mix_Chunk* readEffect(const std::string& file) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) return nullptr;
     // Closed here, because SDL_mixer forgets to when the file is damaged.
-    Mix_Chunk* chunk = mixer().Mix_LoadWAV_RW(file, SDL_FALSE);
-    SDL_RWclose(file);
+    Mix_Chunk* chunk = mixer().Mix_LoadWAV_RW(stream, SDL_FALSE);
+    SDL_RWclose(stream);
     return chunk;
 }
 
-Mix_Music* readMusic(SDL_RWops* file) {
-    return mixer().Mix_LoadMUS_RW(file, SDL_TRUE);
-}
-
 /// Null, with a report, when the asset is missing or damaged.
-template <class Sound>
-Sound* loadSound(const std::string& path, Sound* (*read)(SDL_RWops*)) {
+Mix_Music* loadMusic(const std::string& path) {
     const auto located = assets().locate(path);
     if (!located) return nullptr;
     SDL_RWops* file = SDL_RWFromFile(located->c_str(), "rb");
-    Sound* sound = file ? read(file) : nullptr;
-    if (!sound) report("damaged sound " + path);
-    return sound;
+    Mix_Music* music = file ? mixer().Mix_LoadMUS_RW(file, SDL_TRUE) : nullptr;
+    if (!music) report("damaged sound " + path);
+    return music;
 }
 
 }  // namespace
@@ -156,8 +154,7 @@ bool MixerAudio::beginDecoding(const std::string& path) {
         return false;
     }
     decoding_[path] = std::async(std::launch::async, [file = *located, path, self = std::weak_ptr(self_)] {
-        SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-        Mix_Chunk* chunk = stream ? readEffect(stream) : nullptr;
+        Mix_Chunk* chunk = readEffect(file);
         // SDL keeps an error's text for each thread, which would outlive this one.
         SDL_TLSCleanup();
         stage().post([path, self] {
@@ -230,7 +227,7 @@ void MixerAudio::playMusic(const std::string& path) {
 
 void MixerAudio::startMusic() {
     if (musicPath_.empty()) return;
-    music_ = loadSound(musicPath_, readMusic);
+    music_ = loadMusic(musicPath_);
     if (music_) mixer().Mix_FadeInMusicPos(music_, -1, 0, std::max(musicStartSeconds_, 0.0));
 }
 
