@@ -229,6 +229,27 @@ TEST_F(Drawing, ALineStaysAndAStreakFades) {
     EXPECT_EQ(shownAt(50, 170), kGreen);
 }
 
+TEST_F(Drawing, AMeshDrawsAPictureMadeReadyAheadWholeAndNotJustThePartThatShows) {
+    // Transparent but for its right quarter, which a streak draws along its left edge.
+    Image edge(20, 20);
+    for (int row = 0; row < 20; ++row) {
+        for (int column = 15; column < 20; ++column) {
+            edge.at(column, row) = kRed;
+        }
+    }
+    ASSERT_TRUE(edge.save(pathOf("edge.png")));
+    Texture::prefetch({"edge.png"});
+    Node& streak =
+        scene().emplace<MotionStreak>(MotionStreak::Style{1, 1, 20, {255, 255, 255, 255}, "edge.png"});
+    for (const float x : {10, 50, 90}) {
+        streak.setPosition({x, 50});
+        play(0);
+    }
+    expectToSee({{"the left edge", 30, 58, kRed},
+                 {"the middle", 30, 50, kBlack},
+                 {"the right edge", 30, 42, kBlack}});
+}
+
 TEST_F(Drawing, AParticleSystemRemovesItselfWhenItsLastParticleDies) {
     put("puff.plist", R"(<plist><dict><key>textures</key><string>blue.png</string>
                          <key>rate</key><integer>10</integer><key>duration</key><real>1</real>

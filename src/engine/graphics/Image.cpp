@@ -110,6 +110,17 @@ bool Image::save(const std::string& file) const {
     return out.good();
 }
 
+void Image::crop(int left, int top, int width, int height) {
+    // Each row moves to an earlier place, so the rows can be moved one after the other in the same memory.
+    for (int row = 0; row < height; ++row) {
+        const Color* from = &at(left, top + row);
+        std::copy(from, from + width, pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    }
+    pixels_.resize(static_cast<std::size_t>(width) * height);
+    width_ = width;
+    height_ = height;
+}
+
 Image Image::shrunkToFit(int longestSide) const {
     const int longer = std::max(width_, height_);
     if (longer <= longestSide || longestSide < 1) return *this;

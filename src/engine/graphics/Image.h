@@ -36,6 +36,8 @@ public:
     /// A copy whose longer side is at most `longestSide` pixels, each pixel the average of those that it
     /// covers. An image that fits already is copied as it is.
     [[nodiscard]] Image shrunkToFit(int longestSide) const;
+    /// Keeps only a rectangle of the picture, from its top-left corner, in place.
+    void crop(int left, int top, int width, int height);
 
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }

@@ -114,19 +114,47 @@ PixelBox largestSolid(const std::vector<bool>& solidSquares, int width, int heig
 
 }  // namespace
 
-/// A picture made ready for a texture: premultiplied, with where it shows.
+/// A picture made ready for a texture: premultiplied, with where it shows. For a texture of the part that
+/// shows, its transparent margins are cut off here, where it may be on another thread: a texture is filled
+/// much faster from rows that lie end to end than from rows with gaps between them.
 struct Texture::Prepared {
+    /// The part of the picture that `held` says.
     Image image;
-    std::optional<Bounds> visible;
+    int width;
+    int height;
+    Bounds held;
     bool opaque = true;
-    /// The largest rectangle that is opaque all over, in pixels from the top-left corner.
+    /// The largest rectangle that is opaque all over, in pixels from the picture's top-left corner.
     PixelBox solid;
 
-    explicit Prepared(Image picture) : image(std::move(picture)) {
+    Prepared(Image picture, Holds holds)
+        : image(std::move(picture)),
+          width(image.width()),
+          height(image.height()),
+          held{0, 0, width - 1, height - 1} {
         std::vector<bool> solidSquares;
-        visible = premultiply(image, opaque, solidSquares);
-        solid = opaque ? PixelBox{0, 0, image.width(), image.height()}
-                       : largestSolid(solidSquares, image.width(), image.height());
+        const std::optional<Bounds> visible = premultiply(image, opaque, solidSquares);
+        solid = opaque ? PixelBox{0, 0, width, height} : largestSolid(solidSquares, width, height);
+        if (holds != Holds::shownPart || !visible) return;
+        // With a transparent pixel around, the edges blend as smoothly as in the whole picture.
+        const Bounds ringed{std::max(visible->left - 1, 0), std::max(visible->top - 1, 0),
+                            std::min(visible->right + 1, width - 1),
+                            std::min(visible->bottom + 1, height - 1)};
+        const float share = static_cast<float>(ringed.area()) / static_cast<float>(held.area());
+        if (share > 1 - kLeastSavedShare) return;
+        held = ringed;
+        image.crop(held.left, held.top, held.right - held.left + 1, held.bottom - held.top + 1);
+    }
+
+    /// Puts back the margins that were cut off, which are transparent.
+    void makeWhole() {
+        if (image.width() == width && image.height() == height) return;
+        Image whole(width, height);
+        for (int row = 0; row < image.height(); ++row) {
+            std::copy_n(&image.at(0, row), image.width(), &whole.at(held.left, held.top + row));
+        }
+        image = std::move(whole);
+        held = {0, 0, width - 1, height - 1};
     }
 };
 
@@ -157,27 +185,18 @@ TexturePtr Texture::allocate(int access, int width, int height) {
 }
 
 TexturePtr Texture::from(Image image, Holds holds) {
-    return from(Prepared(std::move(image)), holds);
+    return from(Prepared(std::move(image), holds), holds);
 }
 
 TexturePtr Texture::from(Prepared prepared, Holds holds) {
-    Image& image = prepared.image;
-    if (image.empty()) return nullptr;
-    const int width = image.width();
-    const int height = image.height();
-    const std::optional<Bounds>& visible = prepared.visible;
-    Bounds held{0, 0, width - 1, height - 1};
-    if (holds == Holds::shownPart && visible) {
-        // With a transparent pixel around, the edges blend as smoothly as in the whole picture.
-        const Bounds ringed{std::max(visible->left - 1, 0), std::max(visible->top - 1, 0),
-                            std::min(visible->right + 1, width - 1),
-                            std::min(visible->bottom + 1, height - 1)};
-        const float share = static_cast<float>(ringed.area()) / static_cast<float>(held.area());
-        if (share <= 1 - kLeastSavedShare) held = ringed;
-    }
+    if (prepared.image.empty()) return nullptr;
+    if (holds == Holds::everything) prepared.makeWhole();
+    const Image& image = prepared.image;
+    const int width = prepared.width;
+    const int height = prepared.height;
+    const Bounds& held = prepared.held;
 
-    TexturePtr texture =
-        allocate(SDL_TEXTUREACCESS_STATIC, held.right - held.left + 1, held.bottom - held.top + 1);
+    TexturePtr texture = allocate(SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!texture) return nullptr;
     texture->opaque_ = prepared.opaque;
     if (!prepared.solid.empty()) {
@@ -189,7 +208,7 @@ TexturePtr Texture::from(Prepared prepared, Holds holds) {
     texture->held_ = Rect::between(
         {static_cast<float>(held.left) / width, static_cast<float>(height - 1 - held.bottom) / height},
         {static_cast<float>(held.right + 1) / width, static_cast<float>(height - held.top) / height});
-    SDL_UpdateTexture(texture->handle_, nullptr, &image.at(held.left, held.top), image.pitch());
+    SDL_UpdateTexture(texture->handle_, nullptr, image.pixels().data(), image.pitch());
     return texture;
 }
 
@@ -226,7 +245,9 @@ void Texture::prefetch(const std::vector<std::string>& paths) {
     }
     if (wanted.empty()) return;
     Image::readyDecoders();
-    prefetches().start(wanted, [](const std::string& file) { return Prepared(Image::decodeFile(file)); });
+    // Most pictures are shown by sprites, which hold the part that shows.
+    prefetches().start(
+        wanted, [](const std::string& file) { return Prepared(Image::decodeFile(file), Holds::shownPart); });
 }
 
 void Texture::forget(const std::vector<std::string>& paths) {
