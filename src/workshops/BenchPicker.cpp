@@ -1,6 +1,9 @@
 #include "workshops/BenchPicker.h"
 
+#include <utility>
+
 #include "common/DataManager.h"
+#include "engine/graphics/Texture.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/effects/ParManager.h"
 #include "framework/views/StepView.h"
@@ -73,11 +76,18 @@ CaoZuoBuView::CaoZuoBuView() : BenchPicker(fabricsOfScene().picker) {}
 bool CaoZuoBuView::onTouchBegan(const Touch& touch) {
     if (!BenchPicker::onTouchBegan(touch)) return false;
     HeadManager::getInstance().addGuideHead(cloth(), HEADPOSITION_LEFTBOTTOM);
+    // The cloth is read on another thread while the sample travels to it, where it is shown at once.
+    if (const char* pictures = fabricsOfScene().clothPictures) {
+        readingAhead_ = numberedPicture(pictures, getDropNode()->tag());
+        Texture::prefetch({readingAhead_});
+    }
     return true;
 }
 
 void CaoZuoBuView::onTouchEnded(const Touch& touch) {
     HeadManager::getInstance().removeGuideHead();
+    // That of a sample put back is not wanted.
+    Texture::forget({std::exchange(readingAhead_, {})});
     BenchPicker::onTouchEnded(touch);
 }
 

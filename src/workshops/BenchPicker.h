@@ -41,6 +41,10 @@ protected:
     void choose(int fabric) override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+
+private:
+    /// The cloth of the sample in the finger.
+    std::string readingAhead_;
 };
 
 /// The picker of the classical shirt's style.

@@ -69,6 +69,26 @@ INSTANTIATE_TEST_SUITE_P(FabricAndShirt, PickerTest,
 
 using BenchTest = WorkshopFixture;
 
+TEST_F(BenchTest, AFabricsClothIsReadWhileTheSampleTravelsAndForgottenWhenItIsPutBack) {
+    startAt(STEP_TIANMEI_BU_SELECT);
+    BenchPicker& picker = Game::get<BenchPicker>();
+    const auto sample = [&](int tag) -> Node& { return *picker.ui().child("tool").findByTag(tag); };
+    const char* const kThird = "t_1tianmei/zhizuo/t_bu_3.png";
+    const char* const kSecond = "t_1tianmei/zhizuo/t_bu_2.png";
+    grab(game(), sample(3));
+    EXPECT_TRUE(Texture::isPrefetched(kThird));
+    letGo();
+    EXPECT_FALSE(Texture::isPrefetched(kThird));
+
+    grab(game(), sample(2));
+    EXPECT_TRUE(Texture::isPrefetched(kSecond));
+    const auto& cloth = dynamic_cast<const Sprite&>(workshop().onBench(workshop().cutting().cloth));
+    aim(game(), picker, kCenter, cloth);
+    EXPECT_EQ(cloth.texture(), Texture::load(kSecond));
+    EXPECT_FALSE(Texture::isPrefetched(kSecond));
+    game().release();
+}
+
 TEST_F(BenchTest, TheLinesMayBeDrawnInSeveralStrokes) {
     startAt(STEP_GETE_BI_DRAW);
     traceLines(game(), workshop(), 1);
