@@ -33,6 +33,12 @@ Fabrics fabricsOfScene() {
     }
 }
 
+/// The picture that the fabric gives the cloth; empty outside a workshop.
+std::string clothPicture(int fabric) {
+    const char* pictures = fabricsOfScene().clothPictures;
+    return pictures ? numberedPicture(pictures, fabric) : std::string();
+}
+
 StepView& workshopOf(const Node& picker) {
     return dynamic_cast<StepView&>(*picker.parent());
 }
@@ -77,10 +83,8 @@ bool CaoZuoBuView::onTouchBegan(const Touch& touch) {
     if (!BenchPicker::onTouchBegan(touch)) return false;
     HeadManager::getInstance().addGuideHead(cloth(), HEADPOSITION_LEFTBOTTOM);
     // The cloth is read on another thread while the sample travels to it, where it is shown at once.
-    if (const char* pictures = fabricsOfScene().clothPictures) {
-        readingAhead_ = numberedPicture(pictures, getDropNode()->tag());
-        Texture::prefetch({readingAhead_});
-    }
+    readingAhead_ = clothPicture(getDropNode()->tag());
+    if (!readingAhead_.empty()) Texture::prefetch({readingAhead_});
     return true;
 }
 
@@ -96,9 +100,7 @@ void CaoZuoBuView::choose(int fabric) {
     DataManager::getInstance().setBu(fabric);
     cloth().setOpacity(255);
     ParManager::getInstance().addWanChengXiaoParticle(cloth(), true);
-    if (const char* pictures = fabricsOfScene().clothPictures) {
-        cloth().setPicture(numberedPicture(pictures, fabric));
-    }
+    if (const std::string picture = clothPicture(fabric); !picture.empty()) cloth().setPicture(picture);
 }
 
 void GuDianYangShiView::choose(int style) {
