@@ -201,12 +201,19 @@ void CaoZuoView::turnToMannequin() {
     }
     Texture::prefetch(pictures);
     const auto swapInTheDark = [this] {
+        backdrop().child("bj2").setVisible(false);
+        ui().child("zhizuo").setVisible(false);
+        // The bench is not seen again in this workshop. Its pictures and the lines drawn on it, some 10 MiB,
+        // go before the mannequin's are made, and the pictures that those replace go after.
+        letGoOfPictures(backdrop().child("bj2"));
+        letGoOfPictures(ui().child("zhizuo"));
+        wipeLines(recipe_.dress);
+        Texture::dropUnheld();
         for (const MannequinPart& part : recipe_.mannequin) {
             dress(part);
         }
-        backdrop().child("bj2").setVisible(false);
+        Texture::dropUnheld();
         backdrop().child("bj3").setVisible(true);
-        ui().child("zhizuo").setVisible(false);
         ui().child("rentai").setVisible(true);
     };
     run(sequence(delay(1), call(swapInTheDark), delay(1), goToStep(nextStep())));
@@ -228,7 +235,14 @@ void CaoZuoView::showGarment() {
     for (const char* part : recipe_.garment) {
         onMannequin(part).run(fadeTo(1, 255));
     }
-    run(sequence(delay(1), goToStep(nextStep())));
+    // The cloth and its pieces, now the garment, are not seen again.
+    const auto letGoOfThePieces = [this] {
+        for (const char* piece : {"bu", "jianhao_hou", "jianhao_qian"}) {
+            onMannequin(piece).letGoOfPicture();
+        }
+        Texture::dropUnheld();
+    };
+    run(sequence(delay(1), call(letGoOfThePieces), goToStep(nextStep())));
 }
 
 GAME_STEP CaoZuoView::penStep() const {

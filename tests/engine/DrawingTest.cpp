@@ -139,6 +139,23 @@ TEST_F(Drawing, APurgeSparesPicturesInUse) {
     EXPECT_EQ(Texture::load("blue.png"), sprite.texture());
 }
 
+TEST_F(Drawing, ASpriteLetsGoOfItsPictureUntilItIsDrawnAgainButKeepsATextureGivenToIt) {
+    Sprite& blue = addSprite(scene(), "blue.png", {50, 100});
+    Sprite& given = addSprite(scene(), "blue.png", {150, 100});
+    given.setTexture(Texture::load("flag.png"));
+    const std::weak_ptr<Texture> blueTexture = blue.texture();
+    blue.setVisible(false);
+    letGoOfPictures(scene());
+    Texture::dropUnheld();
+    EXPECT_TRUE(blueTexture.expired());
+    EXPECT_EQ(given.texture(), Texture::load("flag.png"));
+
+    blue.setVisible(true);
+    EXPECT_EQ(shownAt(50, 100), kBlue);
+    EXPECT_EQ(blue.texture(), Texture::load("blue.png"));
+    EXPECT_EQ(blue.picture(), "blue.png");
+}
+
 TEST_F(Drawing, ACaptureIsImmediateUprightAndWithoutDarkFringes) {
     Node& parent = scene().emplace<Node>();
     Sprite& flag = addSprite(parent, "flag.png", {0, 10});

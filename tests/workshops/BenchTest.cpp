@@ -185,6 +185,38 @@ TEST_F(BenchTest, TheCutClothLandsOnceAndTheBackPieceComesFirst) {
     EXPECT_EQ(cloth.position(), home);
 }
 
+TEST_F(BenchTest, TheBenchAndThenTheCutPiecesLetGoOfTheirPicturesWhenTheyAreNotSeenAgain) {
+    startAt(STEP_GETE_RENTAI_SHOW);
+    std::vector<std::weak_ptr<Texture>> benchPictures;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->texture()) {
+            benchPictures.push_back(sprite->texture());
+        }
+        for (const Node& child : node.children()) {
+            collect(child);
+        }
+    };
+    collect(workshop().ui().child("zhizuo"));
+    collect(workshop().backdrop().child("bj2"));
+    ASSERT_THAT(benchPictures, testing::Not(IsEmpty()));
+    const auto isDrawnOn = [](const CuttingLine& line) {
+        return !std::ranges::equal(DrawManager::getInstance().getInitImageIcon(line.guidePicture).pixels(),
+                                   Image::load(line.guidePicture).pixels());
+    };
+    ASSERT_THAT(workshop().cutting().lines, testing::Each(testing::Truly(isDrawnOn)));
+
+    playTo(STEP_GETE_BU_HOU);
+    EXPECT_EQ(std::ranges::count_if(benchPictures, [](const auto& texture) { return !texture.expired(); }),
+              0);
+    EXPECT_THAT(workshop().cutting().lines, testing::Each(testing::Not(testing::Truly(isDrawnOn))));
+
+    const std::weak_ptr<Texture> pieces = workshop().onMannequin("jianhao_qian").texture();
+    ASSERT_FALSE(pieces.expired());
+    playTo(STEP_GETE_YIFU_CLICK);
+    EXPECT_TRUE(pieces.expired());
+    EXPECT_EQ(workshop().onMannequin("yifu").opacity(), 255);
+}
+
 TEST_F(BenchTest, ATapOnTheGarmentCountsWhereverItEnds) {
     startAt(STEP_GETE_YIFU_CLICK);
     game().tap(windowSize().at({0.5f, 0.02f}));

@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include <utility>
+
 #include "engine/graphics/Renderer.h"
 
 namespace engine {
@@ -12,12 +14,28 @@ Sprite::Sprite(TexturePtr texture) : Sprite() {
 void Sprite::setPicture(const std::string& path) {
     picture_ = path;
     texture_ = Texture::load(path);
+    isOwnPicture_ = true;
+    isLetGo_ = false;
     // Without its picture a sprite keeps its size, so that it can still be touched and play goes on.
     if (texture_) setSize(texture_->size());
 }
 
+void Sprite::letGoOfPicture() {
+    if (!isOwnPicture_ || !texture_) return;
+    texture_.reset();
+    isLetGo_ = true;
+}
+
 void Sprite::draw(Renderer& renderer, const Appearance& own) {
+    if (std::exchange(isLetGo_, false)) texture_ = Texture::load(picture_);
     if (texture_) renderer.drawPicture(*texture_, own.toWorld, {{}, size()}, color_.faded(own.opacity));
+}
+
+void letGoOfPictures(Node& root) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&root)) sprite->letGoOfPicture();
+    for (Node& child : root.children()) {
+        letGoOfPictures(child);
+    }
 }
 
 }  // namespace engine

@@ -19,8 +19,15 @@ public:
     [[nodiscard]] const std::string& picture() const { return picture_; }
 
     /// Shows the whole texture in the sprite's present size.
-    void setTexture(TexturePtr texture) { texture_ = std::move(texture); }
+    void setTexture(TexturePtr texture) {
+        texture_ = std::move(texture);
+        isOwnPicture_ = false;
+        isLetGo_ = false;
+    }
     [[nodiscard]] const TexturePtr& texture() const { return texture_; }
+    /// Lets go of the texture of the asset set last, for a sprite that will not be seen for a long while. It
+    /// is read again when the sprite is next drawn. A texture set by `setTexture` is kept.
+    void letGoOfPicture();
 
     /// A tint that the picture is multiplied by.
     [[nodiscard]] Color color() const { return color_; }
@@ -32,7 +39,13 @@ protected:
 private:
     std::string picture_;
     TexturePtr texture_;
+    /// Whether the texture is the picture's own, as `setPicture` read it.
+    bool isOwnPicture_ = false;
+    bool isLetGo_ = false;
     Color color_;
 };
+
+/// Lets go of the pictures of every sprite in or under a node, as `Sprite::letGoOfPicture` does.
+void letGoOfPictures(Node& root);
 
 }  // namespace engine
