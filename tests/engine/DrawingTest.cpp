@@ -156,6 +156,26 @@ TEST_F(Drawing, ASpriteLetsGoOfItsPictureUntilItIsDrawnAgainButKeepsATextureGive
     EXPECT_EQ(blue.picture(), "blue.png");
 }
 
+TEST_F(Drawing, APaintingFillsItsOwnTextureAnewAndLeavesTheCachedOneAlone) {
+    addSprite(scene(), "blue.png", {50, 100});
+    Sprite& painting = addSprite(scene(), "white.png", {50, 100});
+    addSprite(scene(), "white.png", {50, 150});
+    painting.showPainting(Image(20, 20, kRed));
+    const TexturePtr own = painting.texture();
+    EXPECT_NE(own, Texture::load("white.png"));
+    EXPECT_EQ(shownAt(50, 100), kRed);
+
+    // What it covered when it was opaque shows through once it is clear.
+    painting.showPainting(Image(20, 20, {0, 0, 0, 0}));
+    EXPECT_EQ(painting.texture(), own);
+    EXPECT_EQ(shownAt(50, 100), kBlue);
+
+    painting.showPainting(Image(10, 10, kGreen));
+    EXPECT_NE(painting.texture(), own);
+    EXPECT_EQ(shownAt(50, 100), kGreen);
+    EXPECT_EQ(shownAt(50, 150), kWhite);
+}
+
 TEST_F(Drawing, ACaptureIsImmediateUprightAndWithoutDarkFringes) {
     Node& parent = scene().emplace<Node>();
     Sprite& flag = addSprite(parent, "flag.png", {0, 10});

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "framework/FrameworkTest.h"
 #include "framework/painting/DrawManager.h"
 
@@ -87,12 +89,17 @@ TEST_F(PaintingTest, ASmallOrMissingBrushPaintsNothingOutsideItself) {
 
 TEST_F(PaintingTest, TheSpriteShowsThePaintingAtMostEveryThirdStepAndOnlyAfterAChange) {
     std::string refreshes;
+    std::set<const Texture*> shown;
     for (const float x : {50, 50, 50, 50, 50, 500, 500, 50}) {
         const TexturePtr before = canvas->texture();
+        const std::uint64_t stamp = before->stamp();
         stroke({}, {x, 50}, DRAWTYPE_COPY, 10, false);
-        refreshes += canvas->texture() == before ? '.' : 'R';
+        const bool refreshed = canvas->texture() != before || canvas->texture()->stamp() != stamp;
+        refreshes += refreshed ? 'R' : '.';
+        if (refreshed) shown.insert(canvas->texture().get());
     }
     EXPECT_EQ(refreshes, "..R....R");
+    EXPECT_EQ(shown.size(), 1) << "the painting's texture is filled anew, not made again";
     EXPECT_EQ(Game::snapshot().at(50, 1210 - 50), kBrush);
 
     painter.clearDrawImage(kBasePath);

@@ -29,40 +29,49 @@ struct Bounds {
 /// The side of the squares in which a picture's opaque middle is looked for.
 constexpr int kSolidSquare = 8;
 
-/// Premultiplies the image's colours, and finds where it is not transparent. Marks each square of
-/// `kSolidSquare` pixels, row by row, that is opaque all over; those that the image's edge cuts are not.
-std::optional<Bounds> premultiply(Image& image, bool& opaque, std::vector<bool>& solidSquares) {
-    opaque = true;
-    const int across = (image.width() + kSolidSquare - 1) / kSolidSquare;
-    const int down = (image.height() + kSolidSquare - 1) / kSolidSquare;
-    solidSquares.assign(static_cast<std::size_t>(across) * down, true);
-    const auto unsolid = [&](int column, int row) {
-        solidSquares[static_cast<std::size_t>(row / kSolidSquare) * across + column / kSolidSquare] = false;
-    };
-    if (image.width() % kSolidSquare != 0) {
-        for (int row = 0; row < image.height(); row += kSolidSquare)
-            unsolid(image.width() - 1, row);
-    }
-    if (image.height() % kSolidSquare != 0) {
-        for (int column = 0; column < image.width(); column += kSolidSquare)
-            unsolid(column, image.height() - 1);
-    }
+/// What premultiplying a picture's rows finds: whether it is opaque, where it is not transparent, and each
+/// square of `kSolidSquare` pixels, row by row, that is opaque all over; those that the picture's edge cuts
+/// are not.
+struct Coverage {
+    bool opaque = true;
     std::optional<Bounds> bounds;
-    for (int row = 0; row < image.height(); ++row) {
+    std::vector<bool> solidSquares;
+    int width;
+    int across;
+
+    Coverage(int width, int height) : width(width), across((width + kSolidSquare - 1) / kSolidSquare) {
+        const int down = (height + kSolidSquare - 1) / kSolidSquare;
+        solidSquares.assign(static_cast<std::size_t>(across) * down, true);
+        if (width % kSolidSquare != 0) {
+            for (int row = 0; row < height; row += kSolidSquare)
+                unsolid(width - 1, row);
+        }
+        if (height % kSolidSquare != 0) {
+            for (int column = 0; column < width; column += kSolidSquare)
+                unsolid(column, height - 1);
+        }
+    }
+
+    void unsolid(int column, int row) {
+        solidSquares[static_cast<std::size_t>(row / kSolidSquare) * across + column / kSolidSquare] = false;
+    }
+
+    /// Premultiplies one row of the picture's colours in place, and notes what it covers.
+    void premultiplyRow(Color* pixels, int row) {
         // A backdrop is opaque all over, and a row of it is told in a few vector steps.
         std::uint8_t alpha = 255;
-        for (int column = 0; column < image.width(); ++column) {
-            alpha &= image.at(column, row).a;
+        for (int column = 0; column < width; ++column) {
+            alpha &= pixels[column].a;
         }
         if (alpha == 255) {
             if (!bounds) bounds = Bounds{0, row, 0, row};
             bounds->left = 0;
-            bounds->right = image.width() - 1;
+            bounds->right = width - 1;
             bounds->bottom = row;
-            continue;
+            return;
         }
-        for (int column = 0; column < image.width(); ++column) {
-            Color& pixel = image.at(column, row);
+        for (int column = 0; column < width; ++column) {
+            Color& pixel = pixels[column];
             if (pixel.a != 255) {
                 opaque = false;
                 unsolid(column, row);
@@ -78,8 +87,7 @@ std::optional<Bounds> premultiply(Image& image, bool& opaque, std::vector<bool>&
             bounds->bottom = row;
         }
     }
-    return bounds;
-}
+};
 
 /// The largest rectangle of solid squares, in pixels; empty when there is none.
 PixelBox largestSolid(const std::vector<bool>& solidSquares, int width, int height) {
@@ -132,9 +140,13 @@ struct Texture::Prepared {
           width(image.width()),
           height(image.height()),
           held{0, 0, width - 1, height - 1} {
-        std::vector<bool> solidSquares;
-        const std::optional<Bounds> visible = premultiply(image, opaque, solidSquares);
-        solid = opaque ? PixelBox{0, 0, width, height} : largestSolid(solidSquares, width, height);
+        Coverage coverage(width, height);
+        for (int row = 0; row < height; ++row) {
+            coverage.premultiplyRow(&image.at(0, row), row);
+        }
+        opaque = coverage.opaque;
+        solid = opaque ? PixelBox{0, 0, width, height} : largestSolid(coverage.solidSquares, width, height);
+        const std::optional<Bounds>& visible = coverage.bounds;
         if (holds != Holds::shownPart || !visible) return;
         // With a transparent pixel around, the edges blend as smoothly as in the whole picture.
         const Bounds ringed{std::max(visible->left - 1, 0), std::max(visible->top - 1, 0),
@@ -212,6 +224,37 @@ TexturePtr Texture::from(Prepared prepared, Holds holds) {
     return texture;
 }
 
+bool Texture::refill(const Image& image) {
+    const int width = image.width();
+    const int height = image.height();
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    const bool holdsAll = held_.origin == Vec2{} && held_.size == Size{1, 1};
+    if (isCached_ || isTarget_ || !holdsAll || size_ != size) return false;
+    // The rows go up in bands, through a buffer of this size, so that nothing as large as the picture is
+    // allocated.
+    constexpr int kBandBytes = 64 << 10;
+    const int bandRows = std::max(1, kBandBytes / std::max(image.pitch(), 1));
+    static std::vector<Color> band;
+    band.resize(static_cast<std::size_t>(width) * bandRows);
+    Coverage coverage(width, height);
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        for (int row = 0; row < rows; ++row) {
+            Color* const pixels = band.data() + static_cast<std::ptrdiff_t>(row) * width;
+            std::copy_n(image.pixels().data() + static_cast<std::ptrdiff_t>(top + row) * width, width,
+                        pixels);
+            coverage.premultiplyRow(pixels, top + row);
+        }
+        const SDL_Rect area{0, top, width, rows};
+        SDL_UpdateTexture(handle_, &area, band.data(), image.pitch());
+    }
+    opaque_ = coverage.opaque;
+    solid_ = opaque_ ? PixelBox{0, 0, width, height} : largestSolid(coverage.solidSquares, width, height);
+    halved_.reset();
+    stamp_ = newStamp();
+    return true;
+}
+
 TexturePtr Texture::target(Size size) {
     TexturePtr texture = blankTarget(size);
     if (texture) renderer().drawInto(*texture, [] { renderer().clear({0, 0, 0, 0}); });
@@ -232,6 +275,7 @@ TexturePtr Texture::load(const std::string& path, Holds holds) {
     } else {
         entry->second = from(Image::load(path), holds);
     }
+    if (entry->second) entry->second->isCached_ = true;
     return entry->second;
 }
 

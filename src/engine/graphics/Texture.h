@@ -43,8 +43,15 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    /// Fills the texture anew from a picture of its size, as `from` would have made it, for a picture that
+    /// changes often: a new texture each time broke up the heap. False, and nothing done, for a texture of
+    /// the cache, one to draw into, one that holds part of its picture, or a picture of another size.
+    bool refill(const Image& image);
+
     /// The whole picture's, whatever part of it is held.
     [[nodiscard]] Size size() const { return size_; }
+    /// Changes whenever what the texture holds does.
+    [[nodiscard]] std::uint64_t stamp() const { return stamp_; }
 
     /// A picture made ready for a texture, as `prefetch` makes it.
     struct Prepared;
@@ -71,6 +78,8 @@ private:
     /// A rectangle of the handle's pixels, from its top-left corner, that is opaque all over.
     PixelBox solid_;
     bool isTarget_ = false;
+    /// Shared through the cache, so it must not change.
+    bool isCached_ = false;
     /// A half-size copy, made when the texture is first shown that small.
     mutable std::shared_ptr<Texture> halved_;
 };

@@ -20,6 +20,15 @@ void Sprite::setPicture(const std::string& path) {
     if (texture_) setSize(texture_->size());
 }
 
+void Sprite::showPainting(const Image& painting) {
+    if (texture_ && texture_->refill(painting)) {
+        isOwnPicture_ = false;
+        isLetGo_ = false;
+        return;
+    }
+    setTexture(Texture::from(painting));
+}
+
 void Sprite::letGoOfPicture() {
     if (!isOwnPicture_ || !texture_) return;
     texture_.reset();

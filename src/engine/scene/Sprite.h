@@ -25,6 +25,9 @@ public:
         isLetGo_ = false;
     }
     [[nodiscard]] const TexturePtr& texture() const { return texture_; }
+    /// Shows a picture that changes often, such as a painting. The texture shown last time is filled anew
+    /// where it is no asset's and has the picture's size (`Texture::refill`).
+    void showPainting(const Image& painting);
     /// Lets go of the texture of the asset set last, for a sprite that will not be seen for a long while. It
     /// is read again when the sprite is next drawn. A texture set by `setTexture` is kept.
     void letGoOfPicture();

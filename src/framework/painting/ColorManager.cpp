@@ -48,7 +48,7 @@ void ColorManager::fillAround(Vec2 point, std::initializer_list<Vec2> probes, Co
     }
     if (!hasFilled) return;
     drawImageEnd();
-    sprite_->setTexture(Texture::from(picture_));
+    sprite_->showPainting(picture_);
 }
 
 bool ColorManager::onClickColor(int x, int y) {

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-/// Making a texture is the costly part, so this many steps pass without one.
+/// Filling the texture is the costly part, so this many steps pass without it.
 constexpr int kStepsBetweenRefreshes = 2;
 
 }  // namespace
@@ -34,7 +34,7 @@ void DrawManager::drawImage(Sprite* sprite, Vec2 point, const std::string& baseP
 
     const bool refreshes = getDrawLockNum() >= kStepsBetweenRefreshes && isChanged;
     setDrawLockNum(refreshes ? 0 : getDrawLockNum() + 1);
-    if (refreshes) sprite->setTexture(Texture::from(*getInitImage()));
+    if (refreshes) sprite->showPainting(*getInitImage());
 }
 
 void DrawManager::clearDrawImage(const std::string& path) {

@@ -38,7 +38,7 @@ void EatManager::onEat(Sprite* sprite, const std::string& path, const Touch& tou
             if (!bite.isRound || std::hypot(x - center.x, y - center.y) < radius) onChangeRGB(x, y);
         }
     }
-    sprite->setTexture(Texture::from(*current_));
+    sprite->showPainting(*current_);
 }
 
 void EatManager::onChangeRGB(int x, int y) {
