@@ -27,6 +27,9 @@ using namespace engine;
 
 namespace {
 
+/// Seconds after a change without a cover by which the old view has surely gone.
+constexpr float kOldViewGone = 1;
+
 /// Drops what was fetched in the old locale; the views ask for it again.
 void changePromotionLocale(const char* locale) {
     NXAppManager::getInstance().clearAppList();
@@ -52,6 +55,17 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     } else {
         MainLayer::getInstance().removeAllChildren();
         loadingCallBack();
+        // Nothing covers this change, so the pictures and sounds that only the old view used go a little
+        // later, once it has gone: whatever ran when the change came may hold it for a while. What the new
+        // view reads ahead stays, and the free pages are left for it to use again, for giving them back takes
+        // a while.
+        if (Node* view = MainLayer::getInstance().getUINode()) {
+            view->runAfter(kOldViewGone, [this] {
+                preloaded_.clear();
+                Texture::dropUnheld();
+                audio().forgetSilentEffects();
+            });
+        }
     }
 }
 

@@ -72,8 +72,11 @@ TEST_F(ScreenManagerTest, TheCoverTidiesUpBuildsTheSceneAndKeepsTouchesAwayUntil
     }
 }
 
-TEST_F(ScreenManagerTest, TheReturnFromTheTillBuildsTheHallAtOnceAndTidiesNothing) {
+TEST_F(ScreenManagerTest,
+       TheReturnFromTheTillBuildsTheHallAtOnceAndTidiesNothingButThePicturesItNoLongerShows) {
     jumpTo(SCENE_JIEZHANG);
+    const std::weak_ptr<Texture> tillsOwn =
+        view()->emplace<Sprite>("t_huanzhaung/checkout/till.png").texture();
     UiLayer::getInstance().emplace<Node>();
     SoundManager::getInstance().playLoopEffect("jiandao.mp3");
     LanguageManager::getInstance().setCurrentLanguage(LANGUAGE_ZHONGWEN);
@@ -86,7 +89,9 @@ TEST_F(ScreenManagerTest, TheReturnFromTheTillBuildsTheHallAtOnceAndTidiesNothin
     EXPECT_FALSE(EffectLayer::getInstance().find("native_loading"));
     EXPECT_EQ(host().count("showNative"), 0);
     EXPECT_EQ(host().count("closeNative"), 1);
+    EXPECT_FALSE(tillsOwn.expired());
     game().wait(5);
+    EXPECT_TRUE(tillsOwn.expired());
     EXPECT_THAT(UiLayer::getInstance().children(), SizeIs(1));
     EXPECT_THAT(audio().loops, SizeIs(1));
     EXPECT_EQ(NXAppManager::getInstance().locale, locale)
