@@ -44,6 +44,11 @@ void CaoZuoView::buildScene(GAME_STEP firstStep) {
     hideLinesAndPieces(recipe_.dress);
 
     ui().child("rentai").setVisible(false);
+    // The mannequin is dressed before it is first seen, so the pictures that the file gives these parts
+    // never show.
+    for (const MannequinPart& part : recipe_.mannequin) {
+        onMannequin(part.name).letGoOfPicture();
+    }
     onMannequin("bu").setVisible(false);
     cutClothHome_ = onMannequin("bu").position();
     onMannequin("jianhao_hou").setOpacity(marks::kPending);
@@ -87,7 +92,10 @@ void CaoZuoView::decodeStep() {
     HeadManager& hints = HeadManager::getInstance();
     switch (phase()) {
     case Phase::choice: emplace<CaoZuoBuView>(); return letGoOfEarlierPopups();
-    case Phase::pen: return layOutLines();
+    case Phase::pen:
+        layOutLines();
+        // Among the pictures that go are those that the cloth and its pieces showed before the choice.
+        return Texture::dropUnheld();
     case Phase::scissors: return hints.addMoveHead(onBench("jiandao"), onBench(cutting().cloth));
     case Phase::cut: return cutAlongLines();
     case Phase::piecesAway: return liftPieces();

@@ -97,6 +97,13 @@ void GuDianView::decodeStep() {
     case STEP_GUDIAN_ZHUANCHANG:
         EffectManager::getInstance().addZhuanChang();
         return run(sequence(delay(2), goToStep(STEP_GUDIAN_BU_SELECT)));
+    case STEP_GUDIAN_BU_SELECT:
+        // The shirt's cloth, line and piece are not seen again.
+        for (const char* name : {kShirt.cloth, kShirt.lines.front().holder, kShirt.lines.front().piece}) {
+            letGoOfPictures(onBench(name));
+        }
+        wipeLines(kShirt);
+        return CaoZuoView::decodeStep();
     default: return CaoZuoView::decodeStep();
     }
 }

@@ -185,8 +185,18 @@ TEST_F(BenchTest, TheCutClothLandsOnceAndTheBackPieceComesFirst) {
     EXPECT_EQ(cloth.position(), home);
 }
 
-TEST_F(BenchTest, TheBenchAndThenTheCutPiecesLetGoOfTheirPicturesWhenTheyAreNotSeenAgain) {
-    startAt(STEP_GETE_RENTAI_SHOW);
+TEST_F(BenchTest, EachPictureOfTheBenchAndTheMannequinGoesOnceItIsNotSeenAgain) {
+    startAt(STEP_GETE_BU_SELECT);
+    for (const char* part : {"bu", "jianhao_qian", "jianhao_hou", "yifu"}) {
+        EXPECT_EQ(workshop().onMannequin(part).texture(), nullptr) << "the file's " << part;
+    }
+    const std::weak_ptr<Texture> filesCloth =
+        dynamic_cast<const Sprite&>(workshop().onBench(workshop().cutting().cloth)).texture();
+    ASSERT_FALSE(filesCloth.expired());
+    playTo(STEP_GETE_BI_DRAW);
+    EXPECT_TRUE(filesCloth.expired());
+
+    playTo(STEP_GETE_RENTAI_SHOW);
     std::vector<std::weak_ptr<Texture>> benchPictures;
     const std::function<void(const Node&)> collect = [&](const Node& node) {
         if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->texture()) {
@@ -215,6 +225,20 @@ TEST_F(BenchTest, TheBenchAndThenTheCutPiecesLetGoOfTheirPicturesWhenTheyAreNotS
     playTo(STEP_GETE_YIFU_CLICK);
     EXPECT_TRUE(pieces.expired());
     EXPECT_EQ(workshop().onMannequin("yifu").opacity(), 255);
+}
+
+TEST_F(BenchTest, TheClassicalShirtsClothLineAndPieceGoOnceTheSkirtBegins) {
+    startAt(STEP_GUDIAN_CHENSHAN_JIANHAO_MOVE);
+    const std::string line = "t_3gudian/zhizuo/t_chenyi_0.png";
+    ASSERT_FALSE(std::ranges::equal(DrawManager::getInstance().getInitImageIcon(line).pixels(),
+                                    Image::load(line).pixels()));
+    playTo(STEP_GUDIAN_BU_SELECT);
+    for (const char* name : {"bu_chenshan", "jianhao_chenshan"}) {
+        EXPECT_EQ(dynamic_cast<const Sprite&>(workshop().onBench(name)).texture(), nullptr) << name;
+    }
+    EXPECT_EQ(workshop().onBench("xian_chenshan").firstChild<Sprite>().texture(), nullptr);
+    EXPECT_TRUE(std::ranges::equal(DrawManager::getInstance().getInitImageIcon(line).pixels(),
+                                   Image::load(line).pixels()));
 }
 
 TEST_F(BenchTest, ATapOnTheGarmentCountsWhereverItEnds) {
