@@ -36,10 +36,13 @@ protected:
                 return create<PlainView>();
             };
         }
+        scenes[SCENE_JIEZHANG].preloads = {kForTheHall};
         screen.setSceneTable(scenes);
     }
 
     static Node* view() { return MainLayer::getInstance().getUINode(); }
+
+    static constexpr const char* kForTheHall = "t_diannei/interior.png";
 
     ScreenManager& screen = ScreenManager::getInstance();
     std::vector<int> built;
@@ -74,7 +77,9 @@ TEST_F(ScreenManagerTest, TheCoverTidiesUpBuildsTheSceneAndKeepsTouchesAwayUntil
 
 TEST_F(ScreenManagerTest,
        TheReturnFromTheTillBuildsTheHallAtOnceAndTidiesNothingButThePicturesItNoLongerShows) {
-    jumpTo(SCENE_JIEZHANG);
+    screen.changeScene(SCENE_JIEZHANG, true);
+    game().wait(2.5f);
+    const std::weak_ptr<Texture> forTheHall = Texture::load(kForTheHall);
     const std::weak_ptr<Texture> tillsOwn =
         view()->emplace<Sprite>("t_huanzhaung/checkout/till.png").texture();
     UiLayer::getInstance().emplace<Node>();
@@ -92,6 +97,7 @@ TEST_F(ScreenManagerTest,
     EXPECT_FALSE(tillsOwn.expired());
     game().wait(5);
     EXPECT_TRUE(tillsOwn.expired());
+    EXPECT_FALSE(forTheHall.expired()) << "made ready under the till's cover";
     EXPECT_THAT(UiLayer::getInstance().children(), SizeIs(1));
     EXPECT_THAT(audio().loops, SizeIs(1));
     EXPECT_EQ(NXAppManager::getInstance().locale, locale)
