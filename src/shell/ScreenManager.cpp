@@ -121,14 +121,10 @@ void ScreenManager::buildUnderCover() {
     // frame, those of the popups are read, so the two never take memory together.
     stage().post([this] {
         Texture::purgeCache();
-        if (scenes_.contains(currentScene)) {
-            for (const std::string& file : scenes_.at(currentScene).preloads) {
-                preloaded_.push_back(file.ends_with(".png") ? create<Sprite>(file) : loadScene(file));
-            }
+        if (!scenes_.contains(currentScene)) return;
+        for (const std::string& file : scenes_.at(currentScene).preloads) {
+            preloaded_.push_back(file.ends_with(".png") ? create<Sprite>(file) : loadScene(file));
         }
-        // The pictures decoded for all this leave free pages behind, some MiB, and the cover still hides the
-        // while that giving them back takes.
-        releaseFreeMemory();
     });
 }
 
