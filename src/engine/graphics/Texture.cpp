@@ -120,6 +120,12 @@ PixelBox largestSolid(const std::vector<bool>& solidSquares, int width, int heig
     return best;
 }
 
+/// The largest rectangle that is opaque all over, in pixels, of a picture whose rows `coverage` has seen.
+PixelBox solidPart(const Coverage& coverage, int height) {
+    return coverage.opaque ? PixelBox{0, 0, coverage.width, height}
+                           : largestSolid(coverage.solidSquares, coverage.width, height);
+}
+
 }  // namespace
 
 /// A picture made ready for a texture: premultiplied, with where it shows. For a texture of the part that
@@ -145,7 +151,7 @@ struct Texture::Prepared {
             coverage.premultiplyRow(&image.at(0, row), row);
         }
         opaque = coverage.opaque;
-        solid = opaque ? PixelBox{0, 0, width, height} : largestSolid(coverage.solidSquares, width, height);
+        solid = solidPart(coverage, height);
         const std::optional<Bounds>& visible = coverage.bounds;
         if (holds != Holds::shownPart || !visible) return;
         // With a transparent pixel around, the edges blend as smoothly as in the whole picture.
@@ -249,7 +255,7 @@ bool Texture::refill(const Image& image) {
         SDL_UpdateTexture(handle_, &area, band.data(), image.pitch());
     }
     opaque_ = coverage.opaque;
-    solid_ = opaque_ ? PixelBox{0, 0, width, height} : largestSolid(coverage.solidSquares, width, height);
+    solid_ = solidPart(coverage, height);
     halved_.reset();
     stamp_ = newStamp();
     return true;
