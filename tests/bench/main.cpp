@@ -100,9 +100,12 @@ void measureVisits(Game& game, double threeLayers, double emptyWindowMiB, bool t
     printRow("peak memory in a visit", "MiB", peakResidentMiB(), emptyWindowMiB, emptyWindowMiB + 50);
     if (!overManyVisits) return;
 
-    // From here on only memory counts, so a frame a second will do.
+    // From here on only memory counts, so a frame a second will do, except under a loading cover. The
+    // renderer keeps the storage of a texture that was let go until it draws again, so a change of scene
+    // that drew no frame would hold the old scene's pictures beside the new one's, some 10 MiB that play
+    // never holds.
     game.onFrame = [frames = 0]() mutable {
-        if (++frames % 60 != 0) return;
+        if (++frames % 60 != 0 && !Game::isLoading()) return;
         Window::current()->drawStage();
         finishFrame(renderer().handle());
         Window::current()->present();
@@ -116,6 +119,8 @@ void measureVisits(Game& game, double threeLayers, double emptyWindowMiB, bool t
     printRow("memory after visit 30, against visit 3", "MiB", residentMiB(), earlyMiB, 1.02 * earlyMiB);
     printRow("live nodes after visit 30, against visit 3", "nodes", Node::liveCount(), earlyNodes,
              1.02 * earlyNodes);
+    printRow("peak memory in any of the 30 visits", "MiB", peakResidentMiB(), emptyWindowMiB,
+             emptyWindowMiB + 50);
 }
 
 /// Within one frame, however many games a server lists.
