@@ -32,19 +32,26 @@ void printRow(const std::string& figure, const char* unit, double measured, std:
     std::fflush(stdout);
 }
 
-/// The medians of several starts, each up to the first finished frame.
-ProcessCost launchCost(const std::string& program) {
+/// The medians of several starts of each program, each up to the first finished frame. The programs take
+/// turns, so that what else the machine does at any moment slows all of them alike.
+std::vector<ProcessCost> launchCosts(const std::vector<std::string>& programs) {
     const TemporaryFolder home;
-    Samples times;
-    Samples memory;
+    std::vector<Samples> times(programs.size());
+    std::vector<Samples> memory(programs.size());
     for (int start = 0; start < 21; ++start) {
-        const ProcessCost cost =
-            runProcess({program}, {"LD_PRELOAD=" FIRST_FRAME, "SDL_VIDEODRIVER=offscreen",
-                                   "XDG_DATA_HOME=" + home.path().string()});
-        times.push_back(cost.milliseconds);
-        memory.push_back(cost.peakMiB);
+        for (std::size_t program = 0; program < programs.size(); ++program) {
+            const ProcessCost cost =
+                runProcess({programs[program]}, {"LD_PRELOAD=" FIRST_FRAME, "SDL_VIDEODRIVER=offscreen",
+                                                 "XDG_DATA_HOME=" + home.path().string()});
+            times[program].push_back(cost.milliseconds);
+            memory[program].push_back(cost.peakMiB);
+        }
     }
-    return {times.percentile(50), memory.percentile(50)};
+    std::vector<ProcessCost> costs;
+    for (std::size_t program = 0; program < programs.size(); ++program) {
+        costs.push_back({times[program].percentile(50), memory[program].percentile(50)});
+    }
+    return costs;
 }
 
 void measureBaking() {
@@ -139,9 +146,12 @@ int main(int count, char** words) try {
     };
 
     std::printf("%-62s %9s %9s %9s\n", "figure", "measured", "floor", "goal");
-    const ProcessCost emptyWindow = launchCost(EMPTY_WINDOW);
+    const std::vector<ProcessCost> launches =
+        launchCosts(wants("launch") ? std::vector<std::string>{EMPTY_WINDOW, GAME}
+                                    : std::vector<std::string>{EMPTY_WINDOW});
+    const ProcessCost& emptyWindow = launches.front();
     if (wants("launch")) {
-        printRow("launch to first frame", "ms", launchCost(GAME).milliseconds, emptyWindow.milliseconds,
+        printRow("launch to first frame", "ms", launches.back().milliseconds, emptyWindow.milliseconds,
                  1.25 * emptyWindow.milliseconds);
     }
     if (wants("idle")) measureIdle();
