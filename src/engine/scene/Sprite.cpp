@@ -21,11 +21,8 @@ void Sprite::setPicture(const std::string& path) {
 }
 
 void Sprite::showPainting(const Image& painting) {
-    if (texture_ && texture_->refill(painting)) {
-        isOwnPicture_ = false;
-        isLetGo_ = false;
-        return;
-    }
+    // An asset's texture is cached, and is never filled anew, so one that is has been set as it is here.
+    if (texture_ && texture_->refill(painting)) return;
     setTexture(Texture::from(painting));
 }
 
