@@ -46,6 +46,7 @@ bool BoutiqueApplication::onLaunch() {
     SceneTable scenes = allScenes();
     for (auto& [scene, entry] : scenes) {
         entry.preloads = filesOpenedDuring(scene);
+        entry.forTheNextScene = filesForTheNextScene(scene);
     }
     ScreenManager::getInstance().setSceneTable(std::move(scenes));
     ScreenManager::getInstance().changeScene(SCENE_LOGO, false);

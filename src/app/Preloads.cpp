@@ -18,11 +18,17 @@ std::vector<std::string> filesOpenedDuring(CURRENTSCENE scene) {
     case SCENE_PINGFEN:
         return {"t_csb/pingfen_end.csb", "printscreen/printscreen.csb",
                 "printscreen/printscreen_alpha_bg.png"};
-    // The next visit begins without a loading cover.
-    case SCENE_JIEZHANG:
-        return {"t_csb/diannei_bj.csb", "t_csb/diannei.csb", "t_csb/diannei_xuanze.csb", "t_csb/pinglun.csb"};
     default: return {};
     }
+}
+
+std::vector<std::string> filesForTheNextScene(CURRENTSCENE scene) {
+    // The next visit begins without a loading cover. Its hall was read under the checkout's cover, beside
+    // all of the checkout's pictures, which made the game's highest memory.
+    if (scene == SCENE_JIEZHANG) {
+        return {"t_csb/diannei_bj.csb", "t_csb/diannei.csb", "t_csb/diannei_xuanze.csb", "t_csb/pinglun.csb"};
+    }
+    return {};
 }
 
 std::vector<std::string> texturesOfTheFirstFrame() {

@@ -1,5 +1,7 @@
 #include "shell/ScreenManager.h"
 
+#include <algorithm>
+
 #include "common/DataManager.h"
 #include "engine/loader/SceneFile.h"
 #include "engine/platform/Memory.h"
@@ -30,6 +32,14 @@ namespace {
 /// Seconds after a change without a cover by which the old view has surely gone.
 constexpr float kOldViewGone = 1;
 
+std::vector<std::string> picturesOf(const std::string& file) {
+    return file.ends_with(".png") ? std::vector{file} : picturesOfScene(file);
+}
+
+NodePtr loadFile(const std::string& file) {
+    return file.ends_with(".png") ? create<Sprite>(file) : loadScene(file);
+}
+
 /// Drops what was fetched in the old locale; the views ask for it again.
 void changePromotionLocale(const char* locale) {
     NXAppManager::getInstance().clearAppList();
@@ -49,10 +59,13 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     isBuilt_ = false;
     ButtonLayer::getInstance().setNextVisible(false);
     EffectLayer::getInstance().removeAllChildren();
+    ++reading_;
 
     if (withLoading) {
+        unread_.clear();
         startLoading();
     } else {
+        loadUnread(true);
         MainLayer::getInstance().removeAllChildren();
         loadingCallBack();
         // Nothing covers this change, so the pictures and sounds that only the old view used go a little
@@ -123,9 +136,35 @@ void ScreenManager::buildUnderCover() {
         Texture::purgeCache();
         if (!scenes_.contains(currentScene)) return;
         for (const std::string& file : scenes_.at(currentScene).preloads) {
-            preloaded_.push_back(file.ends_with(".png") ? create<Sprite>(file) : loadScene(file));
+            preloaded_.push_back(loadFile(file));
         }
     });
+}
+
+void ScreenManager::readAheadForTheNextScene() {
+    const auto entry = scenes_.find(currentScene);
+    if (entry == scenes_.end()) return;
+    unread_.clear();
+    for (const std::string& file : entry->second.forTheNextScene) {
+        Texture::prefetch(unread_.emplace_back(file, picturesOf(file)).pictures);
+    }
+    stage().post([this, reading = ++reading_] { loadOneAFrame(reading); });
+}
+
+void ScreenManager::loadOneAFrame(int reading) {
+    if (reading != reading_) return;
+    loadUnread(false);
+    if (!unread_.empty()) stage().post([this, reading] { loadOneAFrame(reading); });
+}
+
+void ScreenManager::loadUnread(bool all) {
+    while (!unread_.empty()) {
+        const bool isReady = std::ranges::none_of(unread_.front().pictures, Texture::isBeingPrefetched);
+        if (!all && !isReady) return;
+        preloaded_.push_back(loadFile(unread_.front().file));
+        unread_.erase(unread_.begin());
+        if (!all) return;
+    }
 }
 
 void ScreenManager::loadingCallBack() {

@@ -28,6 +28,9 @@ struct SceneEntry {
     std::function<void(engine::Node&)> onNext;
     /// Scene files whose pictures, and pictures that are loaded behind the cover, ahead of their use.
     std::vector<std::string> preloads;
+    /// Those of the next scene, where it begins without a cover. The view has them made ready in its last
+    /// moments, once it has let go of what it no longer shows (`ScreenManager::readAheadForTheNextScene`).
+    std::vector<std::string> forTheNextScene;
 };
 
 using SceneTable = std::map<CURRENTSCENE, SceneEntry>;
@@ -46,6 +49,10 @@ public:
     void loadingCallBack();
     /// Lets the current view answer the next button, if its scene's entry says how.
     void passNextToView();
+    /// Begins to make ready the files of the current scene's `forTheNextScene`. Their pictures are decoded on
+    /// another thread, and then a file is loaded on each frame, so that no frame stutters. A change of scene
+    /// without a cover loads at once those that are left; one with a cover drops them all.
+    void readAheadForTheNextScene();
 
     /// The design covers the window.
     [[nodiscard]] static float getScreenBigScale(engine::Size design);
@@ -66,11 +73,25 @@ private:
     void dropUnusedMedia();
     void buildUnderCover();
     void announceScene() const;
+    /// Loads the first file of `unread_` if its pictures are ready, or all of them, ready or not.
+    void loadUnread(bool all);
+    /// Loads a file of `unread_` on this frame and each after it, unless there has been a change since
+    /// `reading` began.
+    void loadOneAFrame(int reading);
+
+    struct Unread {
+        std::string file;
+        std::vector<std::string> pictures;
+    };
 
     SceneTable scenes_;
     /// The scene files and pictures that the current scene's popups open, off stage so that their pictures
     /// stay.
     std::vector<engine::NodePtr> preloaded_;
+    /// Those of `forTheNextScene` still to be loaded.
+    std::vector<Unread> unread_;
+    /// Counts the changes and read-aheads, so that a frame's loading knows when it has been overtaken.
+    int reading_ = 0;
     /// False from a change until the new view is built; any view that shows meanwhile is the old scene's.
     bool isBuilt_ = false;
 };

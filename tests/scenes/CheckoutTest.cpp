@@ -1,4 +1,6 @@
 #include "scenes/checkout/JieZhangView.h"
+
+#include "engine/loader/SceneFile.h"
 #include "shell/ButtonLayer.h"
 #include "shell/LanguageManager.h"
 #include "shell/Layers.h"
@@ -79,6 +81,24 @@ TEST_F(CheckoutTest, AnyCoinThatHasLandedPaysAndTheHallFollowsWithoutACover) {
     game().wait(0.2f);
     EXPECT_EQ(Game::scene(), SCENE_DATING);
     EXPECT_FALSE(Game::isLoading());
+}
+
+TEST_F(CheckoutTest, TheCustomersPicturesGoBeforeThoseOfTheHallAreRead) {
+    playTo(STEP_JIEZHANG_END);
+    std::vector<std::weak_ptr<Texture>> hers;
+    for (const char* gone : {"ren", "duihua", "qian"}) {
+        std::ranges::move(Game::texturesUnder(node(gone)), std::back_inserter(hers));
+    }
+    ASSERT_THAT(hers, testing::SizeIs(testing::Gt(5)));
+    const std::string hallsRoom = picturesOfScene("t_csb/diannei_bj.csb").front();
+    EXPECT_FALSE(Texture::isPrefetched(hallsRoom));
+
+    game().waitUntil("the hall's pictures", [&] { return Texture::isPrefetched(hallsRoom); });
+    for (const auto& texture : hers) {
+        EXPECT_TRUE(texture.expired());
+    }
+    game().waitUntil("the hall", [] { return Game::scene() == SCENE_DATING; });
+    EXPECT_FALSE(Texture::isPrefetched(hallsRoom)) << "loaded before the hall came";
 }
 
 TEST_F(CheckoutTest, HomeAtTheLastMomentStillLeadsHome) {

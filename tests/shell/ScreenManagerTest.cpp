@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "engine/loader/SceneFile.h"
 #include "framework/effects/HeadManager.h"
 #include "framework/views/SaveFaceView.h"
 #include "promotion/client/NXAppManager.h"
@@ -36,13 +39,14 @@ protected:
                 return create<PlainView>();
             };
         }
-        scenes[SCENE_JIEZHANG].preloads = {kForTheHall};
+        scenes[SCENE_JIEZHANG].forTheNextScene = {kForTheHall, kHallsPopup};
         screen.setSceneTable(scenes);
     }
 
     static Node* view() { return MainLayer::getInstance().getUINode(); }
 
     static constexpr const char* kForTheHall = "t_diannei/interior.png";
+    static constexpr const char* kHallsPopup = "t_csb/pinglun.csb";
 
     ScreenManager& screen = ScreenManager::getInstance();
     std::vector<int> built;
@@ -75,10 +79,42 @@ TEST_F(ScreenManagerTest, TheCoverTidiesUpBuildsTheSceneAndKeepsTouchesAwayUntil
     }
 }
 
+TEST_F(ScreenManagerTest, WhatTheTillReadsForTheHallComesAFileAFrameAndGoesWithACover) {
+    std::vector<std::string> pictures = picturesOfScene(kHallsPopup);
+    ASSERT_THAT(pictures, testing::Not(IsEmpty()));
+    const std::string popupsPicture = pictures.front();
+    pictures.push_back(kForTheHall);
+    for (const bool isCovered : {false, true}) {
+        screen.changeScene(SCENE_JIEZHANG, true);
+        game().wait(2.5f);
+        screen.readAheadForTheNextScene();
+        EXPECT_TRUE(Texture::isPrefetched(kForTheHall));
+        EXPECT_TRUE(Texture::isPrefetched(popupsPicture));
+        // The pictures are decoded in real time, while the game's clock stands.
+        for (const std::string& picture : pictures) {
+            for (int tries = 0; tries < 1000 && Texture::isBeingPrefetched(picture); ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        game().frame();
+        EXPECT_FALSE(Texture::isPrefetched(kForTheHall));
+        EXPECT_TRUE(Texture::isPrefetched(popupsPicture)) << "the next file waits for the next frame";
+        game().frame();
+        EXPECT_FALSE(Texture::isPrefetched(popupsPicture));
+
+        const std::weak_ptr<Texture> forTheHall = Texture::load(kForTheHall);
+        screen.changeScene(isCovered ? SCENE_HOME : SCENE_DATING, isCovered);
+        game().wait(5);
+        EXPECT_EQ(forTheHall.expired(), isCovered);
+    }
+}
+
 TEST_F(ScreenManagerTest,
        TheReturnFromTheTillBuildsTheHallAtOnceAndTidiesNothingButThePicturesItNoLongerShows) {
     screen.changeScene(SCENE_JIEZHANG, true);
     game().wait(2.5f);
+    // Read ahead too late for any frame to load it: the change loads it.
+    screen.readAheadForTheNextScene();
     const std::weak_ptr<Texture> forTheHall = Texture::load(kForTheHall);
     const std::weak_ptr<Texture> tillsOwn =
         view()->emplace<Sprite>("t_huanzhaung/checkout/till.png").texture();
@@ -97,7 +133,7 @@ TEST_F(ScreenManagerTest,
     EXPECT_FALSE(tillsOwn.expired());
     game().wait(5);
     EXPECT_TRUE(tillsOwn.expired());
-    EXPECT_FALSE(forTheHall.expired()) << "made ready under the till's cover";
+    EXPECT_FALSE(forTheHall.expired()) << "made ready for the hall";
     EXPECT_THAT(UiLayer::getInstance().children(), SizeIs(1));
     EXPECT_THAT(audio().loops, SizeIs(1));
     EXPECT_EQ(NXAppManager::getInstance().locale, locale)

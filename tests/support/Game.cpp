@@ -1,5 +1,8 @@
 #include "support/Game.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/BoutiqueApplication.h"
 #include "engine/core/Report.h"
 #include "engine/files/Folders.h"
@@ -83,6 +86,17 @@ void Game::spendInBackground(int seconds) {
     Application::current().onBackground();
     *wallClock_ += seconds;
     Application::current().onForeground();
+}
+
+std::vector<std::weak_ptr<Texture>> Game::texturesUnder(const Node& root) {
+    std::vector<std::weak_ptr<Texture>> textures;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && sprite->texture()) {
+        textures.push_back(sprite->texture());
+    }
+    for (const Node& child : root.children()) {
+        std::ranges::move(texturesUnder(child), std::back_inserter(textures));
+    }
+    return textures;
 }
 
 Vec2 Game::onScreen(Vec2 point) {

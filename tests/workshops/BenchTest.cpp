@@ -197,17 +197,9 @@ TEST_F(BenchTest, EachPictureOfTheBenchAndTheMannequinGoesOnceItIsNotSeenAgain) 
     EXPECT_TRUE(filesCloth.expired());
 
     playTo(STEP_GETE_RENTAI_SHOW);
-    std::vector<std::weak_ptr<Texture>> benchPictures;
-    const std::function<void(const Node&)> collect = [&](const Node& node) {
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->texture()) {
-            benchPictures.push_back(sprite->texture());
-        }
-        for (const Node& child : node.children()) {
-            collect(child);
-        }
-    };
-    collect(workshop().ui().child("zhizuo"));
-    collect(workshop().backdrop().child("bj2"));
+    std::vector<std::weak_ptr<Texture>> benchPictures = Game::texturesUnder(workshop().ui().child("zhizuo"));
+    std::ranges::move(Game::texturesUnder(workshop().backdrop().child("bj2")),
+                      std::back_inserter(benchPictures));
     ASSERT_THAT(benchPictures, testing::Not(IsEmpty()));
     const auto isDrawnOn = [](const CuttingLine& line) {
         return !std::ranges::equal(DrawManager::getInstance().getInitImageIcon(line.guidePicture).pixels(),

@@ -57,6 +57,12 @@ public:
     }
     void forgetAll() { pending_.clear(); }
     [[nodiscard]] bool has(const std::string& path) const { return pending_.contains(path); }
+    /// Whether the result for an asset is still being worked out, so that `take` would wait for it.
+    [[nodiscard]] bool isWorking(const std::string& path) const {
+        const auto started = pending_.find(path);
+        return started != pending_.end() &&
+               started->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    }
 
 private:
     std::map<std::string, std::future<Result>> pending_;

@@ -308,6 +308,10 @@ bool Texture::isPrefetched(const std::string& path) {
     return prefetches().has(path);
 }
 
+bool Texture::isBeingPrefetched(const std::string& path) {
+    return prefetches().isWorking(path);
+}
+
 void Texture::dropUnheld() {
     std::erase_if(singleton<Cache>(), [](const auto& entry) { return entry.second.use_count() <= 1; });
 }

@@ -33,6 +33,8 @@ public:
     /// Drops what `prefetch` is making ready of these assets, for pictures that will not be asked for.
     static void forget(const std::vector<std::string>& paths);
     [[nodiscard]] static bool isPrefetched(const std::string& path);
+    /// Whether `prefetch` is still making the asset ready, so that a `load` of it now would wait.
+    [[nodiscard]] static bool isBeingPrefetched(const std::string& path);
     /// Drops the cached textures that nothing else holds. What `prefetch` makes ready stays.
     static void dropUnheld();
     /// Drops the cached textures that nothing else holds, and the pictures made ready that none has asked

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kChimes = "lizilingling.mp3";
 constexpr float kCoinSeconds = 1;
 constexpr int kPleasingScore = 70;
+/// Seconds after the end begins by which the customer and the coins have surely left the screen.
+constexpr float kGoneSeconds = 0.5f;
 
 /// A line has `variants` pleased texts, followed by as many disappointed ones.
 void speak(Node& speechBubble, const std::string& keyPrefix, int variants) {
@@ -123,11 +125,27 @@ void JieZhangView::chimeUntil(GAME_STEP next) {
 
 void JieZhangView::finish() {
     emplace<StepEndView>();
+    runAfter(kGoneSeconds, [this] {
+        letGoOfWhatHasGone();
+        ScreenManager& screen = ScreenManager::getInstance();
+        if (screen.currentScene == SCENE_JIEZHANG) screen.readAheadForTheNextScene();
+    });
     runAfter(2, [] {
         // The player may have pressed a button of the bar; the view then plays on under the loading cover.
         ScreenManager& screen = ScreenManager::getInstance();
         if (screen.currentScene == SCENE_JIEZHANG) screen.changeScene(SCENE_DATING, false);
     });
+}
+
+void JieZhangView::letGoOfWhatHasGone() {
+    customer().setVisible(false);
+    letGoOfPictures(customer());
+    letGoOfPictures(ui().child("duihua"));
+    letGoOfPictures(ui().child("qian"));
+    for (Node& tag : ui().child("jiage").children()) {
+        if (!tag.isVisible()) letGoOfPictures(tag);
+    }
+    Texture::dropUnheld();
 }
 
 bool JieZhangView::onTouchBegan(const Touch& touch) {

@@ -26,6 +26,9 @@ private:
     void ringUp();
     void showPrice();
     void finish();
+    /// The customer, her words and the coins, and the tags of other prices, some 10 MiB of pictures that go
+    /// before the hall's are read.
+    void letGoOfWhatHasGone();
     /// Chimes for as long as the coins fly, then goes on.
     void chimeUntil(GAME_STEP next);
 };
