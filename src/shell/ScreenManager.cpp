@@ -69,9 +69,9 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
         MainLayer::getInstance().removeAllChildren();
         loadingCallBack();
         // Nothing covers this change, so the pictures and sounds that only the old view used go a little
-        // later, once it has gone: whatever ran when the change came may hold it for a while. What was loaded
-        // for the new view under the old one's cover stays, and so does what it reads ahead. The free pages
-        // are left for it to use again, for giving them back takes a while.
+        // later, once it has gone: whatever ran when the change came may hold it for a while. What the old
+        // view made ready for the new one stays, and so does what the new one reads ahead. The pages that
+        // this frees are given back on another thread, as whenever textures come and go.
         if (Node* view = MainLayer::getInstance().getUINode()) {
             view->runAfter(kOldViewGone, [] {
                 Texture::dropUnheld();

@@ -198,6 +198,7 @@ TexturePtr Texture::allocate(int access, int width, int height) {
         return nullptr;
     }
     TexturePtr texture(new Texture(handle, {static_cast<float>(width), static_cast<float>(height)}));
+    ++turnover_;
     texture->isTarget_ = access == SDL_TEXTUREACCESS_TARGET;
     return texture;
 }
@@ -324,6 +325,7 @@ void Texture::purgeCache() {
 Texture::~Texture() {
     if (isTarget_) renderer().letGo(handle_);
     SDL_DestroyTexture(handle_);
+    ++turnover_;
 }
 
 }  // namespace engine

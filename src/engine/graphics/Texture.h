@@ -40,6 +40,8 @@ public:
     /// Drops the cached textures that nothing else holds, and the pictures made ready that none has asked
     /// for.
     static void purgeCache();
+    /// Counts the textures made and deleted, for telling when memory has come and gone.
+    [[nodiscard]] static std::uint64_t turnover() { return turnover_; }
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -65,6 +67,7 @@ private:
     Texture(SDL_Texture* handle, Size size) : handle_(handle), size_(size), stamp_(newStamp()) {}
     /// A number that no texture has had, for contents that are new.
     static std::uint64_t newStamp();
+    static inline std::uint64_t turnover_ = 0;
     static std::shared_ptr<Texture> allocate(int access, int width, int height);
     /// A texture to draw into whose pixels are anything until it is drawn over.
     static std::shared_ptr<Texture> blankTarget(Size size);

@@ -1,6 +1,10 @@
 #include "engine/platform/Memory.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>  // which tells whether the C library is glibc
+#include <mutex>
+#include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -17,6 +21,41 @@ constexpr int kMostArenas = 2;
 /// mapping the smaller blocks anew made the frames' own work slower.
 constexpr int kLeastMappedBytes = 512 << 10;
 
+/// How long a request to give the free pages back waits, so that one giving back serves all that come
+/// meanwhile. The renderer frees a deleted texture's pixels when it next draws, within it.
+constexpr std::chrono::milliseconds kGatheringTime{250};
+
+/// Gives the free pages back on a thread of its own, once for each spell of requests.
+class Releaser {
+public:
+    void ask() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isAsked_ = true;
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (wake_.wait(lock, stop, [this] { return isAsked_; })) {
+            wake_.wait_for(lock, stop, kGatheringTime, [] { return false; });
+            if (stop.stop_requested()) return;
+            isAsked_ = false;
+            lock.unlock();
+            releaseFreeMemory();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    bool isAsked_ = false;
+    /// Last, so that it stops and is joined first, at exit.
+    std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};
+};
+
 }  // namespace
 
 void tuneAllocator() {
@@ -30,6 +69,11 @@ void releaseFreeMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
+}
+
+void releaseFreeMemorySoon() {
+    static Releaser releaser;
+    releaser.ask();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Report.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -112,6 +113,11 @@ void Window::drawStage() {
     // A frame that is drawn only where it changed stays inside the stage, and leaves the wall as it was.
     if (surround_ && renderer_.drewWhole())
         surround_->draw(renderer_, {{}, pixelSize()}, toPixels(Rect{{}, stage().size()}), toPixels.xAxis.x);
+    // The renderer has now freed the pixels of the textures deleted since the last frame.
+    if (const std::uint64_t turnover = Texture::turnover(); turnover != turnover_) {
+        turnover_ = turnover;
+        releaseFreeMemorySoon();
+    }
 }
 
 void Window::present() {

@@ -68,6 +68,8 @@ private:
     std::unique_ptr<FrontBuffer> front_;
     /// In pixels, at the last present.
     Size shownSize_;
+    /// `Texture::turnover` at the last frame.
+    std::uint64_t turnover_ = 0;
 };
 
 }  // namespace engine
