@@ -1,9 +1,11 @@
 // Measures the game over whole visits, and prints each figure beside its floor and its goal.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "bench/FinishFrame.h"
@@ -12,6 +14,7 @@
 #include "bench/Process.h"
 #include "bench/VisitMeter.h"
 #include "engine/audio/MixerAudio.h"
+#include "engine/graphics/Texture.h"
 #include "engine/platform/Window.h"
 #include "support/TemporaryFolder.h"
 #include "support/robot/Robot.h"
@@ -107,12 +110,13 @@ void measureVisits(Game& game, double threeLayers, double emptyWindowMiB, bool t
     printRow("peak memory in a visit", "MiB", peakResidentMiB(), emptyWindowMiB, emptyWindowMiB + 50);
     if (!overManyVisits) return;
 
-    // From here on only memory counts, so a frame a second will do, except under a loading cover. The
-    // renderer keeps the storage of a texture that was let go until it draws again, so a change of scene
-    // that drew no frame would hold the old scene's pictures beside the new one's, some 10 MiB that play
-    // never holds.
-    game.onFrame = [frames = 0]() mutable {
-        if (++frames % 60 != 0 && !Game::isLoading()) return;
+    // From here on only memory counts, so a frame a second will do, except where textures have come or gone
+    // since the last one. The renderer keeps the storage of a texture that was let go until it draws again,
+    // so a change of scene that drew no frame held the old scene's pictures beside the new one's, some 10 MiB
+    // that play never holds.
+    game.onFrame = [frames = 0, turnover = Texture::turnover()]() mutable {
+        const bool hasTurnedOver = std::exchange(turnover, Texture::turnover()) != Texture::turnover();
+        if (++frames % 60 != 0 && !hasTurnedOver && !Game::isLoading()) return;
         Window::current()->drawStage();
         finishFrame(renderer().handle());
         Window::current()->present();
@@ -123,6 +127,9 @@ void measureVisits(Game& game, double threeLayers, double emptyWindowMiB, bool t
         game.host().calls.clear();
         playVisit(robot, ++visit);
     }
+    // These visits went by faster than play, which would have given the worker that hands free pages back
+    // some of the real time that visit 3 had.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     printRow("memory after visit 30, against visit 3", "MiB", residentMiB(), earlyMiB, 1.02 * earlyMiB);
     printRow("live nodes after visit 30, against visit 3", "nodes", Node::liveCount(), earlyNodes,
              1.02 * earlyNodes);
