@@ -65,7 +65,9 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
         unread_.clear();
         startLoading();
     } else {
-        loadUnread(true);
+        while (!unread_.empty()) {
+            loadFirstUnread();
+        }
         MainLayer::getInstance().removeAllChildren();
         loadingCallBack();
         // Nothing covers this change, so the pictures and sounds that only the old view used go a little
@@ -152,19 +154,14 @@ void ScreenManager::readAheadForTheNextScene() {
 }
 
 void ScreenManager::loadOneAFrame(int reading) {
-    if (reading != reading_) return;
-    loadUnread(false);
-    if (!unread_.empty()) stage().post([this, reading] { loadOneAFrame(reading); });
+    if (reading != reading_ || unread_.empty()) return;
+    if (std::ranges::none_of(unread_.front().pictures, Texture::isBeingPrefetched)) loadFirstUnread();
+    stage().post([this, reading] { loadOneAFrame(reading); });
 }
 
-void ScreenManager::loadUnread(bool all) {
-    while (!unread_.empty()) {
-        const bool isReady = std::ranges::none_of(unread_.front().pictures, Texture::isBeingPrefetched);
-        if (!all && !isReady) return;
-        preloaded_.push_back(loadFile(unread_.front().file));
-        unread_.erase(unread_.begin());
-        if (!all) return;
-    }
+void ScreenManager::loadFirstUnread() {
+    preloaded_.push_back(loadFile(unread_.front().file));
+    unread_.erase(unread_.begin());
 }
 
 void ScreenManager::loadingCallBack() {

@@ -73,11 +73,11 @@ private:
     void dropUnusedMedia();
     void buildUnderCover();
     void announceScene() const;
-    /// Loads the first file of `unread_` if its pictures are ready, or all of them, ready or not.
-    void loadUnread(bool all);
-    /// Loads a file of `unread_` on this frame and each after it, unless there has been a change since
-    /// `reading` began.
+    /// Loads a file of `unread_`, once its pictures are ready, on this frame and each after it, unless there
+    /// has been a change since `reading` began.
     void loadOneAFrame(int reading);
+    /// Keeps the first file of `unread_` in `preloaded_`, waiting for its pictures if need be.
+    void loadFirstUnread();
 
     struct Unread {
         std::string file;

@@ -85,10 +85,8 @@ TEST_F(CheckoutTest, AnyCoinThatHasLandedPaysAndTheHallFollowsWithoutACover) {
 
 TEST_F(CheckoutTest, TheCustomersPicturesGoBeforeThoseOfTheHallAreRead) {
     playTo(STEP_JIEZHANG_END);
-    std::vector<std::weak_ptr<Texture>> hers;
-    for (const char* gone : {"ren", "duihua", "qian"}) {
-        std::ranges::move(Game::texturesUnder(node(gone)), std::back_inserter(hers));
-    }
+    const std::vector<std::weak_ptr<Texture>> hers =
+        Game::texturesUnder({&node("ren"), &node("duihua"), &node("qian")});
     ASSERT_THAT(hers, testing::SizeIs(testing::Gt(5)));
     const std::string hallsRoom = picturesOfScene("t_csb/diannei_bj.csb").front();
     EXPECT_FALSE(Texture::isPrefetched(hallsRoom));

@@ -1,7 +1,7 @@
 #include "support/Game.h"
 
 #include <algorithm>
-#include <iterator>
+#include <functional>
 
 #include "app/BoutiqueApplication.h"
 #include "engine/core/Report.h"
@@ -88,13 +88,18 @@ void Game::spendInBackground(int seconds) {
     Application::current().onForeground();
 }
 
-std::vector<std::weak_ptr<Texture>> Game::texturesUnder(const Node& root) {
+std::vector<std::weak_ptr<Texture>> Game::texturesUnder(std::initializer_list<const Node*> roots) {
     std::vector<std::weak_ptr<Texture>> textures;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&root); sprite && sprite->texture()) {
-        textures.push_back(sprite->texture());
-    }
-    for (const Node& child : root.children()) {
-        std::ranges::move(texturesUnder(child), std::back_inserter(textures));
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->texture()) {
+            textures.push_back(sprite->texture());
+        }
+        for (const Node& child : node.children()) {
+            collect(child);
+        }
+    };
+    for (const Node* root : roots) {
+        collect(*root);
     }
     return textures;
 }

@@ -91,8 +91,9 @@ public:
         if (T* found = find<T>()) return *found;
         throw Stuck(std::string("there is no ") + typeid(T).name() + " on stage");
     }
-    /// The textures that the sprites in or under a node show, to tell when they have gone.
-    [[nodiscard]] static std::vector<std::weak_ptr<engine::Texture>> texturesUnder(const engine::Node& root);
+    /// The textures that the sprites in or under these nodes show, to tell when they have gone.
+    [[nodiscard]] static std::vector<std::weak_ptr<engine::Texture>> texturesUnder(
+        std::initializer_list<const engine::Node*> roots);
     /// Draws the window through the real renderer.
     [[nodiscard]] static engine::Image snapshot();
 

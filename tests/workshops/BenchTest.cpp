@@ -197,9 +197,8 @@ TEST_F(BenchTest, EachPictureOfTheBenchAndTheMannequinGoesOnceItIsNotSeenAgain) 
     EXPECT_TRUE(filesCloth.expired());
 
     playTo(STEP_GETE_RENTAI_SHOW);
-    std::vector<std::weak_ptr<Texture>> benchPictures = Game::texturesUnder(workshop().ui().child("zhizuo"));
-    std::ranges::move(Game::texturesUnder(workshop().backdrop().child("bj2")),
-                      std::back_inserter(benchPictures));
+    const std::vector<std::weak_ptr<Texture>> benchPictures =
+        Game::texturesUnder({&workshop().ui().child("zhizuo"), &workshop().backdrop().child("bj2")});
     ASSERT_THAT(benchPictures, testing::Not(IsEmpty()));
     const auto isDrawnOn = [](const CuttingLine& line) {
         return !std::ranges::equal(DrawManager::getInstance().getInitImageIcon(line.guidePicture).pixels(),
