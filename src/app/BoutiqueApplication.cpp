@@ -5,9 +5,11 @@
 #include "common/DataManager.h"
 #include "engine/core/Report.h"
 #include "engine/graphics/Texture.h"
+#include "engine/loader/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
 #include "promotion/SDKManager.h"
+#include "scenes/title/HomeView.h"
 #include "shell/GameMain.h"
 
 namespace boutique {
@@ -18,6 +20,31 @@ namespace {
 
 /// After this long in the background, the host may greet the player with an advert.
 constexpr int kLongAbsenceSeconds = 120;
+
+/// A scene file that the game cannot be played without, and the nodes of it that lead on.
+struct EssentialSceneFile {
+    const char* path;
+    std::vector<std::string_view> nodes;
+};
+
+/// Without the title's start button there is no way into the game. Any other layout that is missing or
+/// damaged is reported where it is loaded, and play goes on without it.
+const EssentialSceneFile kEssentialSceneFiles[] = {
+    {HomeView::kSceneFile, {"start"}},
+};
+
+/// False, with a line that names the file and how to mend it, when one of them is missing or damaged: the
+/// installation is broken.
+bool isInstallationWhole() {
+    for (const auto& [path, nodes] : kEssentialSceneFiles) {
+        const SceneCheck check = checkScene(path, nodes);
+        if (check == SceneCheck::whole) continue;
+        report(std::string("cannot start: the scene file ") + path + " is " +
+               (check == SceneCheck::missing ? "missing" : "damaged") + "; reinstall the game to mend it");
+        return false;
+    }
+    return true;
+}
 
 bool openWindow() {
     // Opening it keeps one core busy for a while; others can make the first screen's pictures ready.
@@ -40,6 +67,7 @@ SurfaceAttributes BoutiqueApplication::surfaceAttributes() const {
 
 bool BoutiqueApplication::onLaunch() {
     GameMain::addSearchPaths();
+    if (!isInstallationWhole()) return false;
     if (!Window::current() && !openWindow()) return false;
     stage().setFrameInterval(toDuration(1.0 / 60));
     GameMain().onRun();

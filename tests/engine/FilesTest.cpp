@@ -65,6 +65,36 @@ TEST_F(Files, ASceneFileNamesEachOfItsPicturesOnceAtAnyDepth) {
     EXPECT_THAT(picturesOfScene("popup.csb"), ElementsAre("board.png", "bar.png", "pin.png"));
 }
 
+TEST_F(Files, ASceneFileThatCannotBeDoneWithoutIsCheckedDownToItsNodesWithoutAReport) {
+    put("title.csb",
+        R"({"children": [{"name": "menu", "children": [{"name": "start"}]}, {"name": "logo"}]})");
+    // A look-up takes the first child of a name, as it does in a built tree.
+    put("twins.csb",
+        R"({"children": [{"name": "menu"}, {"name": "menu", "children": [{"name": "start"}]}]})");
+    put("cut.csb", R"({"children": [{"name": "menu", )");
+    put("list.csb", R"([{"name": "menu"}])");
+    put("empty.csb", "");
+    const struct {
+        const char* file;
+        std::vector<std::string_view> nodes;
+        SceneCheck found;
+    } cases[] = {
+        {"title.csb", {}, SceneCheck::whole},
+        {"title.csb", {"menu/start", "logo"}, SceneCheck::whole},
+        {"title.csb", {"menu/start", "start"}, SceneCheck::damaged},
+        {"title.csb", {"menu/start/"}, SceneCheck::damaged},
+        {"twins.csb", {"menu/start"}, SceneCheck::damaged},
+        {"cut.csb", {}, SceneCheck::damaged},
+        {"list.csb", {}, SceneCheck::damaged},
+        {"empty.csb", {}, SceneCheck::damaged},
+        {"absent.csb", {}, SceneCheck::missing},
+    };
+    for (const auto& [file, nodes, found] : cases) {
+        EXPECT_EQ(checkScene(file, nodes), found) << file << " with " << nodes.size() << " nodes";
+    }
+    EXPECT_THAT(takeReports(), IsEmpty());
+}
+
 TEST_F(Files, SearchPathsComeAfterTheAssetFolderInTheirOrder) {
     for (const char* name : {"a", "first/a", "first/b", "second/b", "second/c"}) {
         put(name, name);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "Desktop.h"
@@ -132,6 +133,50 @@ TEST_F(RealWindow, ItFitsALaptopAndAClickOnStartLeadsToTheHall) {
     ASSERT_TRUE(clickStartForTheHall());
     expectCleanQuit();
     EXPECT_EQ(game_->output(), "");
+}
+
+TEST_F(RealWindow, WithItsTitleLayoutDamagedItSaysInOneLineThatItMustBeReinstalled) {
+    const fs::path baked = fs::path(BOUTIQUE_PROGRAM).parent_path() / "assets";
+    const std::string layout = readFile(baked / "t_csb/kaichang.csb").value();
+    std::string noise(layout.size(), '\0');
+    std::ranges::generate(noise, [dice = std::mt19937(2718)]() mutable { return static_cast<char>(dice()); });
+    const struct {
+        const char* damage;
+        std::optional<std::string> left;
+        const char* state;
+    } cases[] = {
+        {"cut-in-half", layout.substr(0, layout.size() / 2), "damaged"},
+        {"zeroed", std::string(layout.size(), '\0'), "damaged"},
+        {"emptied", "", "damaged"},
+        {"random", noise, "damaged"},
+        {"removed", std::nullopt, "missing"},
+    };
+    // What the screen shows of a title that has lost its layout.
+    const Image backdrop = draw({"t_csb/kaichang_bj.csb"});
+    for (const auto& [damage, left, state] : cases) {
+        SCOPED_TRACE(damage);
+        // A copy whose files, but for the damaged one, point at the baked ones.
+        const fs::path installed = home_ / damage;
+        for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+            const fs::path copy = installed / "assets" / entry.path().lexically_relative(baked);
+            if (entry.is_directory()) {
+                fs::create_directories(copy);
+            } else {
+                fs::create_symlink(entry.path(), copy);
+            }
+        }
+        fs::copy_file(BOUTIQUE_PROGRAM, installed / "boutique");
+        const fs::path file = installed / "assets/t_csb/kaichang.csb";
+        fs::remove(file);
+        if (left) std::ofstream(file, std::ios::binary) << *left;
+
+        start({desktop_.variable(), "SDL_AUDIODRIVER=dummy"}, installed / "boutique");
+        EXPECT_TRUE(waitUntil([&] { return !game_->isRunning() || shows(backdrop); }));
+        ASSERT_FALSE(game_->isRunning()) << "it went on to a title without a way on: " << game_->output();
+        EXPECT_THAT(game_->exitCode(), Optional(1));
+        EXPECT_EQ(game_->output(), std::string("cannot start: the scene file t_csb/kaichang.csb is ") +
+                                       state + "; reinstall the game to mend it\n");
+    }
 }
 
 TEST_F(RealWindow, InstalledItRunsFromItsDesktopEntry) {

@@ -9,11 +9,16 @@
 namespace engine {
 
 std::optional<std::string> Assets::locate(const std::string& path) const {
+    auto file = find(path);
+    if (!file) report("missing file " + path);
+    return file;
+}
+
+std::optional<std::string> Assets::find(const std::string& path) const {
     for (const std::string& prefix : prefixes_) {
         std::string file = folder_ + '/' + prefix + path;
         if (std::error_code error; std::filesystem::is_regular_file(file, error)) return file;
     }
-    report("missing file " + path);
     return std::nullopt;
 }
 

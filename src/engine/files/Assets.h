@@ -17,6 +17,8 @@ public:
 
     /// The asset's path in the file system. A missing one is reported.
     [[nodiscard]] std::optional<std::string> locate(const std::string& path) const;
+    /// The same, for an asset whose absence the caller tells of itself.
+    [[nodiscard]] std::optional<std::string> find(const std::string& path) const;
     /// The asset's bytes. A missing one is reported.
     [[nodiscard]] std::optional<std::string> read(const std::string& path) const;
 

@@ -101,7 +101,28 @@ void addPictures(Json source, int depth, std::vector<std::string>& pictures) {
     }
 }
 
+/// The node at a slash path of a file's tree, as `Node::find` finds it.
+Json findNode(Json source, std::string_view path) {
+    const size_t slash = path.find('/');
+    for (const Json child : source[key("children")]) {
+        if (child[key("name")].text() != path.substr(0, slash)) continue;
+        return slash == path.npos ? child : findNode(child, path.substr(slash + 1));
+    }
+    return Json();
+}
+
 }  // namespace
+
+SceneCheck checkScene(const std::string& path, std::span<const std::string_view> nodes) {
+    const auto file = assets().find(path);
+    if (!file) return SceneCheck::missing;
+    const JsonDocument document(readFile(*file).value_or(""));
+    const Json root = document.root();
+    const bool isWhole = root.isObject() && std::ranges::all_of(nodes, [root](std::string_view node) {
+                             return static_cast<bool>(findNode(root, node));
+                         });
+    return isWhole ? SceneCheck::whole : SceneCheck::damaged;
+}
 
 NodePtr loadScene(const std::string& path) {
     const JsonDocument document = readSceneFile(path);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -10,6 +12,13 @@ namespace engine {
 /// Builds the nodes of a scene file (docs/assets.md). A missing or damaged file is reported and gives an
 /// empty node.
 [[nodiscard]] NodePtr loadScene(const std::string& path);
+
+enum class SceneCheck { whole, missing, damaged };
+
+/// Whether a scene file is there and whole, with a node at each of these slash paths, found as
+/// `Node::find` finds them: a file that lacks one is damaged. It reports nothing, for a caller that cannot
+/// do without the file and tells of it itself.
+[[nodiscard]] SceneCheck checkScene(const std::string& path, std::span<const std::string_view> nodes);
 
 /// The pictures that the nodes of a scene file show, each once, for reading them ahead of `loadScene`.
 [[nodiscard]] std::vector<std::string> picturesOfScene(const std::string& path);

@@ -13,12 +13,6 @@ namespace boutique {
 
 using namespace engine;
 
-namespace {
-
-constexpr const char* kSceneFile = "t_csb/kaichang.csb";
-
-}  // namespace
-
 void HomeView::onRun() {
     loadBackdrop("t_csb/kaichang_bj.csb");
     loadUI(kSceneFile, ALIGN_CENTER, SCALE_SMALL);
