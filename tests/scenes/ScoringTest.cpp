@@ -147,5 +147,22 @@ TEST_F(ScoringTest, TheStarsCoverTheBarAndCanBeLeftWhileTheyFly) {
     EXPECT_THAT(audio().loops, IsEmpty());
 }
 
+TEST_F(ScoringTest, StarsThatComeOverAnOpenFanHideItAndTheirNextStillLeadsOn) {
+    score(FENGGE_GETE, {.hair = 1, .dress = 1, .shoes = 1});
+    const ButtonLayer& bar = ButtonLayer::getInstance();
+    game().tap(*bar.setOnItem);
+    game().wait(0.5f);
+    // The bar's buttons are asked before its open fan.
+    game().tap(nextButton());
+    game().wait(0.6f);
+    ASSERT_NE(Game::find<PingFenEndView>(), nullptr);
+    ASSERT_TRUE(bar.setOffItem->isShown());
+    EXPECT_TRUE(Robot::isCovered(*bar.setOffItem));
+    EXPECT_FALSE(Robot::isCovered(Game::get<PingFenEndView>().ui().child("next")));
+
+    robot().playTo(SCENE_JIEZHANG);
+    EXPECT_FALSE(bar.setOffItem->isVisible());
+}
+
 }  // namespace
 }  // namespace boutique

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] int choose(int first, int last);
     /// True the first time that it is asked about this errand in the current view.
     [[nodiscard]] bool firstTime(const std::string& errand);
+    /// True when a shown view that claims every touch lies over the node, as a popup does: a touch meant for
+    /// the node goes to that view, so the node is as good as hidden.
+    [[nodiscard]] static bool isCovered(const engine::Node& node);
     /// Taps the bar's next button, if it is there.
     void tapNext();
     /// Marks a moment worth a picture; the tour takes one.

@@ -16,8 +16,10 @@ bool closeSettingsFan(Robot& robot) {
     // meant for the scene would close a fan that opens meanwhile. A player waits to see which it does.
     robot.game.waitUntil("the settings button to settle",
                          [&] { return !bar.setOnItem->hasActions() && !bar.setOffItem->hasActions(); });
+    // A view over the bar that claims every touch, as the stars' overlay does, would take the tap. The fan
+    // closes with the scene that such a view leads on to.
     const Node& button = *bar.setOffItem;
-    if (!button.isShown() || Game::isLoading()) return false;
+    if (!button.isShown() || Game::isLoading() || Robot::isCovered(button)) return false;
     robot.game.tap(button);
     robot.game.wait(0.5f);
     return true;
