@@ -23,7 +23,9 @@ constexpr int kFramesOfAVisit = 12'000;
 /// Longer than any loop that ends by itself.
 constexpr float kRestSeconds = 15;
 
-void play(Game& game, unsigned seed, int events) {
+/// `thrown` counts the events of the bursts begun so far: with so many `--events`, the same seed plays the
+/// same game up to the end of the last of them.
+void play(Game& game, unsigned seed, int events, int& thrown) {
     Robot robot(game, {.seed = seed});
     Monkey monkey(robot, seed);
     Watchdog watchdog(game);
@@ -40,6 +42,7 @@ void play(Game& game, unsigned seed, int events) {
         const int length =
             std::min(left, monkey.between(0, 1) ? monkey.between(1, 60) : monkey.between(60, 1500));
         monkey.roams = visits == 0 || monkey.between(1, 3) == 1;
+        thrown += length;
         monkey.burst(length);
         left -= length;
 
@@ -74,12 +77,13 @@ int main(int count, char** arguments) try {
     GameSetup setup = options.gameSetup();
     if (seed % 2 == 0) setup.promotion.baseUrl = server.url();
     Game game(setup);
+    int thrown = 0;
     try {
-        play(game, seed, events);
+        play(game, seed, events, thrown);
         return 0;
     } catch (const std::runtime_error& fault) {
-        std::fprintf(stderr, "FAILED with seed %d in %s, %.1f s into play: %s\n", seed,
-                     Robot::situation().c_str(), toSeconds(game.now()), fault.what());
+        std::fprintf(stderr, "FAILED with seed %d in %s, %.1f s into play, within the first %d events: %s\n",
+                     seed, Robot::situation().c_str(), toSeconds(game.now()), thrown, fault.what());
         if (options.has("picture") && !Game::snapshot().save(options.text("picture")))
             std::perror("--picture");
         return 1;
