@@ -57,6 +57,7 @@ void ScreenManager::changeScene(CURRENTSCENE scene, bool withLoading) {
     saveFaceIfLeavingMakeUp();
     currentScene = scene;
     isBuilt_ = false;
+    isChanging_ = true;
     ButtonLayer::getInstance().setNextVisible(false);
     EffectLayer::getInstance().removeAllChildren();
     ++reading_;
@@ -171,6 +172,7 @@ void ScreenManager::loadingCallBack() {
         MainLayer::getInstance().addUINode(entry->second.build());
         isBuilt_ = true;
     }
+    isChanging_ = false;
     if (currentScene >= SCENE_TIANMEI && currentScene <= SCENE_PINGFEN) {
         PingLunManager& review = PingLunManager::getInstance();
         review.setChuXianLevel(review.getChuXianLevel() + 1);

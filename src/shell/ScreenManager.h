@@ -53,6 +53,9 @@ public:
     /// another thread, and then a file is loaded on each frame, so that no frame stutters. A change of scene
     /// without a cover loads at once those that are left; one with a cover drops them all.
     void readAheadForTheNextScene();
+    /// From a change until the new scene is built. Whatever shows meanwhile belongs to the scene that is
+    /// leaving, whose choices have been passed on, and the face saved on the way out of the make-up.
+    [[nodiscard]] bool isChanging() const { return isChanging_; }
 
     /// The design covers the window.
     [[nodiscard]] static float getScreenBigScale(engine::Size design);
@@ -94,6 +97,8 @@ private:
     int reading_ = 0;
     /// False from a change until the new view is built; any view that shows meanwhile is the old scene's.
     bool isBuilt_ = false;
+    /// From a change until the new scene has come, even one that has no view.
+    bool isChanging_ = false;
 };
 
 }  // namespace boutique

@@ -44,6 +44,16 @@ TEST_F(DressUpTest, EachListDressesItsLayerAndItsClearIconUndoesThat) {
     }
 }
 
+TEST_F(DressUpTest, FingersOnTheShoesWhenNextIsTappedChooseNothing) {
+    open("xiezi");
+    const int shoes = DataManager::getInstance().getZhuangBanXieZi();
+    const int taps = audio().count("doudou.mp3");
+    leaveWithFingersOnList(game(), list(), 3, 5);
+    game().waitForScene(SCENE_PINGFEN);
+    EXPECT_EQ(DataManager::getInstance().getZhuangBanXieZi(), shoes);
+    EXPECT_EQ(audio().count("doudou.mp3"), taps);
+}
+
 TEST_F(DressUpTest, SheWearsTheDressOfTheChosenStyleWithItsOwnDecorations) {
     // Each decoration has a number of its own, so that no style can pass for another.
     const struct {

@@ -165,6 +165,17 @@ TEST_F(MakeUp, AFingerOnAnItemReadsWhatItWouldShowAndLetsGoOfItUnlessItTaps) {
     }
 }
 
+TEST_F(MakeUp, FingersOnTheEyesWhenNextIsTappedChooseNothingForTheFaceHasBeenSaved) {
+    seat();
+    tapTool("yanjing");
+    const int eyes = choices().getHuaZhuangYanJing();
+    const int taps = audio().count("doudou.mp3");
+    leaveWithFingersOnList(game(), list(), 3, 5);
+    game().waitForScene(SCENE_ZHUANGBAN);
+    EXPECT_EQ(choices().getHuaZhuangYanJing(), eyes);
+    EXPECT_EQ(audio().count("doudou.mp3"), taps);
+}
+
 struct PaintedPart {
     std::string tool;
     std::string family;

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Texture.h"
 #include "promotion/locks/RewardVideoManager.h"
+#include "shell/ScreenManager.h"
 #include "shell/SoundManager.h"
 #include "shell/extras/CollectionManager.h"
 
@@ -156,7 +157,8 @@ void ListView::tableCellTouched(TableView&, int index) {
 }
 
 bool ListView::onTouchBegan(const Touch& touch) {
-    if (!tableView) return false;
+    // A list of the scene that is leaving lies under the cover, which takes the touch.
+    if (!tableView || ScreenManager::getInstance().isChanging()) return false;
     if (!tableView->onTouchBegan(touch)) {
         if (isClickClose_) setListVisible(false);
         return false;
@@ -186,7 +188,13 @@ void ListView::onTouchEnded(const Touch& touch) {
     if (getDropingView()) return onListDropEnded(touch);
     currentIcon = nullptr;
     touchStart = touch.location;
-    tableView->onTouchEnded(touch);
+    // A finger that stayed down while the scene was left chooses nothing: what the scene passes on, such as
+    // the saved face, is already settled.
+    if (ScreenManager::getInstance().isChanging()) {
+        tableView->onTouchCancelled(touch);
+    } else {
+        tableView->onTouchEnded(touch);
+    }
     // A tap has taken what it needed.
     forgetReadAhead();
 }
