@@ -1,6 +1,7 @@
 #include "scenes/checkout/JieZhangView.h"
 
 #include "engine/loader/SceneFile.h"
+#include "framework/views/SaveFaceView.h"
 #include "shell/ButtonLayer.h"
 #include "shell/LanguageManager.h"
 #include "shell/Layers.h"
@@ -97,6 +98,48 @@ TEST_F(CheckoutTest, TheCustomersPicturesGoBeforeThoseOfTheHallAreRead) {
     }
     game().waitUntil("the hall", [] { return Game::scene() == SCENE_DATING; });
     EXPECT_FALSE(Texture::isPrefetched(hallsRoom)) << "loaded before the hall came";
+}
+
+/// The windows of every test, and one so wide that she would take longer than the end to walk out of it.
+const GameSetup kTillWindows[] = {kWindows[0], kWindows[1], kWindows[2], {.window = {2400, 1080}}};
+
+class CheckoutInWindow : public CheckoutTest, public testing::WithParamInterface<int> {
+protected:
+    /// Where she would be drawn, were she shown.
+    static Rect areaOf(Node& her) {
+        const bool isShown = her.isVisible();
+        her.setVisible(true);
+        const std::optional<Rect> area = SaveFaceView::shownArea(her);
+        her.setVisible(isShown);
+        return area.value_or(Rect{});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, CheckoutInWindow, testing::Range(0, 4));
+
+TEST_P(CheckoutInWindow, SheWalksWhollyOutOfTheWindowBeforeSheGoesAndTheHallIsReadBeforeItComes) {
+    launch(kTillWindows[GetParam()]);
+    playTo(STEP_JIEZHANG_SHOUYINJI);
+    Node& her = node("ren");
+    const Rect window{{}, windowSize()};
+    const std::vector<std::weak_ptr<Texture>> hers = Game::texturesUnder({&her});
+    const std::string hallsRoom = picturesOfScene("t_csb/diannei_bj.csb").front();
+    bool isGone = false;
+    bool isHallRead = false;
+    for (int frames = 0; Game::scene() == SCENE_JIEZHANG && frames < 600; ++frames) {
+        game().frame();
+        if (!isGone && (!her.isVisible() || std::ranges::any_of(hers, &std::weak_ptr<Texture>::expired))) {
+            isGone = true;
+            EXPECT_FALSE(areaOf(her).intersects(window)) << "she went in view, after " << frames << " frames";
+        }
+        if (Texture::isPrefetched(hallsRoom)) {
+            isHallRead = true;
+            EXPECT_TRUE(isGone) << "the hall was read while she was there";
+        }
+    }
+    EXPECT_TRUE(isGone) << "she was there when the hall came";
+    EXPECT_TRUE(isHallRead);
+    EXPECT_EQ(Game::scene(), SCENE_DATING);
 }
 
 TEST_F(CheckoutTest, HomeAtTheLastMomentStillLeadsHome) {

@@ -27,19 +27,6 @@ DataManager& choices() {
     return DataManager::getInstance();
 }
 
-/// The part of the world that the node and what it holds are drawn on, or nothing for a hidden node.
-std::optional<Rect> shownArea(const Node& node) {
-    if (!node.isVisible()) return std::nullopt;
-    std::optional<Rect> area;
-    if (!node.size().empty()) area = node.worldBox();
-    for (const Node& child : node.children()) {
-        const std::optional<Rect> inner = shownArea(child);
-        if (!inner) continue;
-        area = area ? area->united(*inner) : inner;
-    }
-    return area;
-}
-
 void sweep(Node& layer, bool withEffect) {
     if (withEffect) ParManager::getInstance().addHuanZhuangParticle(layer, true);
 }
@@ -58,6 +45,18 @@ std::string handFolder(bool holding) {
 }
 
 }  // namespace
+
+std::optional<Rect> SaveFaceView::shownArea(const Node& node) {
+    if (!node.isVisible()) return std::nullopt;
+    std::optional<Rect> area;
+    if (!node.size().empty()) area = node.worldBox();
+    for (const Node& child : node.children()) {
+        const std::optional<Rect> inner = shownArea(child);
+        if (!inner) continue;
+        area = area ? area->united(*inner) : inner;
+    }
+    return area;
+}
 
 void SaveFaceView::onSaveFace() {
     Node& face = ui().child("ren/face");

@@ -39,6 +39,8 @@ public:
     /// The pictures that a dresser puts on for an item, given the other choices made, in that order, so that
     /// they can be read ahead of the choice; none for a dresser whose pictures depend on more than those.
     [[nodiscard]] static std::vector<std::string> picturesOf(Dresser dress, int item);
+    /// The part of the world that the node and what it holds are drawn on, or nothing for a hidden node.
+    [[nodiscard]] static std::optional<engine::Rect> shownArea(const engine::Node& node);
 
 protected:
     /// Shows her at full length, with her painted face and all that was chosen but the hand-held item.

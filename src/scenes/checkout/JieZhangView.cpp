@@ -1,5 +1,6 @@
 #include "scenes/checkout/JieZhangView.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/DataManager.h"
@@ -19,8 +20,13 @@ namespace {
 constexpr const char* kChimes = "lizilingling.mp3";
 constexpr float kCoinSeconds = 1;
 constexpr int kPleasingScore = 70;
-/// Seconds after the end begins by which the customer and the coins have surely left the screen.
-constexpr float kGoneSeconds = 0.5f;
+/// Seconds after she pays by which the coins have surely gone and she has left a window of the usual shapes.
+constexpr float kGoneSeconds = kCoinSeconds + 0.5f;
+/// The longest that she takes to walk out of a window however wide. The hall's pictures are read once she
+/// has gone, and the hall comes a second later.
+constexpr float kLongestWalk = 2;
+/// Beyond the window's edge, where she has surely left it.
+constexpr float kOutOfView = 1;
 
 /// A line has `variants` pleased texts, followed by as many disappointed ones.
 void speak(Node& speechBubble, const std::string& keyPrefix, int variants) {
@@ -97,7 +103,13 @@ void JieZhangView::pointAtCoins() {
 }
 
 void JieZhangView::ringUp() {
-    customer().run(moveBy(1, {kDesignSize.width, 0}));
+    const float walk = walkOff();
+    // She may still be in a wide window when the end begins.
+    runAfter(std::max(walk, kGoneSeconds), [this] {
+        letGoOfWhatHasGone();
+        ScreenManager& screen = ScreenManager::getInstance();
+        if (screen.currentScene == SCENE_JIEZHANG) screen.readAheadForTheNextScene();
+    });
     const Vec2 till = ui().child("shouyinji").position();
     for (Node& coin : coins()) {
         addGlitter(coin);
@@ -105,6 +117,18 @@ void JieZhangView::ringUp() {
     }
     showPrice();
     chimeUntil(STEP_JIEZHANG_END);
+}
+
+float JieZhangView::walkOff() {
+    Node& her = customer();
+    // She walks a design's width at least, and on until nothing of her is left in the window.
+    const Rect shown = shownArea(her).value_or(her.worldBox());
+    const float toTheEdge =
+        (windowSize().width - shown.left()) / ScreenManager::getScreenNodeScaleX(*her.parent());
+    const float way = std::max(kDesignSize.width, toTheEdge + kOutOfView);
+    const float seconds = std::min(way / kDesignSize.width, kLongestWalk);
+    her.run(moveBy(seconds, {way, 0}));
+    return seconds;
 }
 
 void JieZhangView::showPrice() {
@@ -125,11 +149,6 @@ void JieZhangView::chimeUntil(GAME_STEP next) {
 
 void JieZhangView::finish() {
     emplace<StepEndView>();
-    runAfter(kGoneSeconds, [this] {
-        letGoOfWhatHasGone();
-        ScreenManager& screen = ScreenManager::getInstance();
-        if (screen.currentScene == SCENE_JIEZHANG) screen.readAheadForTheNextScene();
-    });
     runAfter(2, [] {
         // The player may have pressed a button of the bar; the view then plays on under the loading cover.
         ScreenManager& screen = ScreenManager::getInstance();

@@ -24,6 +24,9 @@ private:
     void layOutCoins();
     void pointAtCoins();
     void ringUp();
+    /// Sends her out of the window at the right, at the pace at which she came in, or faster where it is very
+    /// wide. Gives the seconds that she takes.
+    float walkOff();
     void showPrice();
     void finish();
     /// The customer, her words and the coins, and the tags of other prices, some 10 MiB of pictures that go
