@@ -8,9 +8,9 @@
 #include "scenes/scoring/PingFenView.h"
 #include "scenes/title/HomeView.h"
 #include "shell/LogoView.h"
-#include "workshops/GeTeView.h"
-#include "workshops/GuDianView.h"
-#include "workshops/TianMeiView.h"
+#include "workshops/classical/GuDianView.h"
+#include "workshops/gothic/GeTeView.h"
+#include "workshops/sweet/TianMeiView.h"
 
 namespace boutique {
 

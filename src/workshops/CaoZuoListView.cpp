@@ -3,9 +3,7 @@
 #include <utility>
 
 #include "framework/effects/ParManager.h"
-#include "workshops/GeTeView.h"
-#include "workshops/GuDianView.h"
-#include "workshops/TianMeiView.h"
+#include "workshops/CaoZuoView.h"
 
 namespace boutique {
 
@@ -15,47 +13,30 @@ namespace {
 
 constexpr int kVariants = 6;
 
-using Preview = std::function<void(Node* workshop, bool chosen)>;
-
-template <class Workshop>
-Preview previewBy(void (Workshop::*show)(bool)) {
-    return [show](Node* node, bool chosen) {
-        if (auto* workshop = dynamic_cast<Workshop*>(node)) (workshop->*show)(chosen);
-    };
-}
-
 struct ListRecipe {
     CAOZUO_LIST list;
     const char* pictures;
     const char* iconName;
     void (DataManager::*store)(int);
-    Preview preview;
     int mark = ListIconView::kMarkBehind;
 };
 
 const ListRecipe kLists[] = {
     {CAOZUO_TIANMEI_ZHEZHOU, "t_1tianmei/ui/t_zhezhou_", "icon_tianmei_zhezhou",
-     &DataManager::setTianMeiZheZhou, previewBy(&TianMeiView::addZheZhou), ListIconView::kMarkBelow},
+     &DataManager::setTianMeiZheZhou, ListIconView::kMarkBelow},
     {CAOZUO_TIANMEI_JIANDAI, "t_1tianmei/ui/t_jiandai_", "icon_tianmei_jiandai",
-     &DataManager::setTianMeiJianDai, previewBy(&TianMeiView::addJianDai)},
-    {CAOZUO_TIANMEI_QUNBAI, "t_1tianmei/ui/t_qunbai_", "icon_tianmei_qunbai", &DataManager::setTianMeiQunBai,
-     previewBy(&TianMeiView::addQunBai)},
+     &DataManager::setTianMeiJianDai},
+    {CAOZUO_TIANMEI_QUNBAI, "t_1tianmei/ui/t_qunbai_", "icon_tianmei_qunbai", &DataManager::setTianMeiQunBai},
     {CAOZUO_TIANMEI_HUDIEJIE, "t_1tianmei/ui/t_hudie_", "icon_tianmei_hudiejie",
-     &DataManager::setTianMeiHuDieJi, previewBy(&TianMeiView::addHuDieJie)},
-    {CAOZUO_GETE_ZHEZHOU, "t_2gete/ui/t_zhezhou_", "icon_gete_zhezhou", &DataManager::setGeTeZheZhou,
-     previewBy(&GeTeView::addZheZhou)},
+     &DataManager::setTianMeiHuDieJi},
+    {CAOZUO_GETE_ZHEZHOU, "t_2gete/ui/t_zhezhou_", "icon_gete_zhezhou", &DataManager::setGeTeZheZhou},
     {CAOZUO_GETE_DOUPENG, "t_2gete/ui/t_hua_", "icon_gete_doupeng", &DataManager::setGeTeDouPeng,
-     previewBy(&GeTeView::addDouPeng), ListIconView::kMarkBelow},
-    {CAOZUO_GETE_QUNBAI, "t_2gete/ui/t_qunabi_", "icon_gete_qunbai", &DataManager::setGeTeQunBai,
-     previewBy(&GeTeView::addQunBai)},
-    {CAOZUO_GETE_HUDIEJIE, "t_2gete/ui/t_hua_", "icon_gete_hudiejie", &DataManager::setGeTeHuDieJi,
-     previewBy(&GeTeView::addHuDieJie)},
-    {CAOZUO_GUDIAN_ZHEZHOU, "t_3gudian/ui/t_zhezhou_", "icon_gudian_zhezhou", &DataManager::setGuDianZheZhou,
-     previewBy(&GuDianView::addZheZhou)},
-    {CAOZUO_GUDIAN_QUNBAI, "t_3gudian/ui/t_qunbai_", "icon_gudian_qunbai", &DataManager::setGuDianQunBai,
-     previewBy(&GuDianView::addQunBai)},
-    {CAOZUO_GUDIAN_HUDIEJIE, "t_3gudian/ui/t_hua_", "icon_gudian_hudiejie", &DataManager::setGuDianHuDieJi,
-     previewBy(&GuDianView::addHuDieJie)},
+     ListIconView::kMarkBelow},
+    {CAOZUO_GETE_QUNBAI, "t_2gete/ui/t_qunabi_", "icon_gete_qunbai", &DataManager::setGeTeQunBai},
+    {CAOZUO_GETE_HUDIEJIE, "t_2gete/ui/t_hua_", "icon_gete_hudiejie", &DataManager::setGeTeHuDieJi},
+    {CAOZUO_GUDIAN_ZHEZHOU, "t_3gudian/ui/t_zhezhou_", "icon_gudian_zhezhou", &DataManager::setGuDianZheZhou},
+    {CAOZUO_GUDIAN_QUNBAI, "t_3gudian/ui/t_qunbai_", "icon_gudian_qunbai", &DataManager::setGuDianQunBai},
+    {CAOZUO_GUDIAN_HUDIEJIE, "t_3gudian/ui/t_hua_", "icon_gudian_hudiejie", &DataManager::setGuDianHuDieJi},
 };
 
 const ListRecipe* findRecipe(CAOZUO_LIST list) {
@@ -97,7 +78,7 @@ void CaoZuoListView::showVariant(CAOZUO_LIST list, int variant, bool chosen) {
     const ListRecipe* recipe = findRecipe(list);
     if (!recipe) return;
     (DataManager::getInstance().*recipe->store)(variant);
-    recipe->preview(parent(), chosen);
+    if (auto* workshop = dynamic_cast<CaoZuoView*>(parent())) workshop->previewList(list, chosen);
 }
 
 void CaoZuoListView::revealConfirmButton() {

@@ -28,6 +28,9 @@ public:
     void addList(CAOZUO_LIST list) { caoZuoListView->addList(list); }
     /// Goes on from a list step; does nothing at any other.
     void confirmList();
+    /// Shows the recorded variant of one of the workshop's lists on the mannequin: faintly, unless it has
+    /// been chosen. A list of another workshop changes nothing.
+    virtual void previewList(CAOZUO_LIST /*list*/, bool /*chosen*/) {}
 
 protected:
     /// Adds the list. A workshop calls it after `buildScene`.

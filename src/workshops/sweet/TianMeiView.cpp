@@ -1,4 +1,4 @@
-#include "workshops/TianMeiView.h"
+#include "workshops/sweet/TianMeiView.h"
 
 #include "framework/effects/ParManager.h"
 #include "workshops/popups/BowPopups.h"
@@ -62,6 +62,16 @@ void TianMeiView::onRun() {
     buildScene(STEP_TIANMEI_BU_SELECT);
     hideChildren(ui().child("rentai/zhezhou"));
     CaoZuoView::onRun();
+}
+
+void TianMeiView::previewList(CAOZUO_LIST list, bool chosen) {
+    switch (list) {
+    case CAOZUO_TIANMEI_ZHEZHOU: return addZheZhou(chosen);
+    case CAOZUO_TIANMEI_JIANDAI: return addJianDai(chosen);
+    case CAOZUO_TIANMEI_QUNBAI: return addQunBai(chosen);
+    case CAOZUO_TIANMEI_HUDIEJIE: return addHuDieJie(chosen);
+    default: return;
+    }
 }
 
 void TianMeiView::addZheZhou(bool chosen) {

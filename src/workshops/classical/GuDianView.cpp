@@ -1,4 +1,4 @@
-#include "workshops/GuDianView.h"
+#include "workshops/classical/GuDianView.h"
 
 #include "framework/effects/EffectManager.h"
 #include "workshops/BenchPicker.h"
@@ -105,6 +105,15 @@ void GuDianView::decodeStep() {
         wipeLines(kShirt);
         return CaoZuoView::decodeStep();
     default: return CaoZuoView::decodeStep();
+    }
+}
+
+void GuDianView::previewList(CAOZUO_LIST list, bool chosen) {
+    switch (list) {
+    case CAOZUO_GUDIAN_ZHEZHOU: return addZheZhou(chosen);
+    case CAOZUO_GUDIAN_QUNBAI: return addQunBai(chosen);
+    case CAOZUO_GUDIAN_HUDIEJIE: return addHuDieJie(chosen);
+    default: return;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "workshops/GeTeView.h"
+#include "workshops/gothic/GeTeView.h"
 
 #include "workshops/popups/BowPopups.h"
 #include "workshops/popups/HemPopup.h"
@@ -60,6 +60,16 @@ GeTeView::GeTeView() : CaoZuoView(kGothic) {}
 void GeTeView::onRun() {
     buildScene(STEP_GETE_BU_SELECT);
     CaoZuoView::onRun();
+}
+
+void GeTeView::previewList(CAOZUO_LIST list, bool chosen) {
+    switch (list) {
+    case CAOZUO_GETE_ZHEZHOU: return addZheZhou(chosen);
+    case CAOZUO_GETE_DOUPENG: return addDouPeng(chosen);
+    case CAOZUO_GETE_QUNBAI: return addQunBai(chosen);
+    case CAOZUO_GETE_HUDIEJIE: return addHuDieJie(chosen);
+    default: return;
+    }
 }
 
 void GeTeView::addZheZhou(bool chosen) {

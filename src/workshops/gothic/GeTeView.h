@@ -9,6 +9,8 @@ class GeTeView : public CaoZuoView {
 public:
     GeTeView();
 
+    void previewList(CAOZUO_LIST list, bool chosen) override;
+
     // These show the recorded variant on the mannequin: faintly, unless it has been chosen.
     void addZheZhou(bool chosen);   ///< pleats
     void addHuDieJie(bool chosen);  ///< roses

@@ -9,6 +9,8 @@ class TianMeiView : public CaoZuoView {
 public:
     TianMeiView();
 
+    void previewList(CAOZUO_LIST list, bool chosen) override;
+
     // These show the recorded variant on the mannequin: faintly, unless it has been chosen.
     void addZheZhou(bool chosen);   ///< pleats
     void addJianDai(bool chosen);   ///< straps

@@ -11,6 +11,8 @@ public:
 
     [[nodiscard]] const Cutting& cutting() const override;
 
+    void previewList(CAOZUO_LIST list, bool chosen) override;
+
     // These show the recorded variant on the mannequin: faintly, unless it has been chosen.
     void addZheZhou(bool chosen);   ///< pleats
     void addHuDieJie(bool chosen);  ///< bow
