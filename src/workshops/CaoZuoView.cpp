@@ -342,7 +342,7 @@ void CaoZuoView::movePen(const Touch& touch) {
                           kBrushRadius, true);
     }
     for (Node& checkpoint : onBench(cutting().checkpoints).children()) {
-        if (getIsClickNodeRect(checkpoint, penTip_, kCheckpointReach)) checkpoint.setOpacity(255);
+        if (getIsClickNodeRect(checkpoint, penTip_, kCheckpointReach)) checkpoint.setOpacity(marks::kDone);
     }
     if (isOnLine(penTip_)) SoundManager::getInstance().playTimeEffect("shua.mp3", 0.3f);
 }
@@ -373,7 +373,7 @@ void CaoZuoView::moveCutCloth(const Touch& touch) {
     Node& piece = onMannequin(phase() == Phase::backPiece ? "jianhao_hou" : "jianhao_qian");
     if (!getIsClickNode(piece, touch.location)) return;
     drag::useUp(*this);
-    piece.setOpacity(255);
+    piece.setOpacity(marks::kDone);
     ParManager::getInstance().addHuanZhuangParticle(piece, true);
 }
 

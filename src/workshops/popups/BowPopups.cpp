@@ -117,7 +117,7 @@ void GeTeHuDieJieView::onTouchMoved(const Touch& touch) {
 
 void GeTeHuDieJieView::pinRose(Node& slot) {
     drag::useUp(*this);
-    slot.setOpacity(255);
+    slot.setOpacity(marks::kDone);
     SoundManager::getInstance().playEffect("t_2gete/meiguihua.mp3");
     ParManager::getInstance().addParticle("t_2gete/10huanmeigui.plist", slot);
 }
@@ -155,7 +155,7 @@ void GuDianHuDieJieView::onTouchMoved(const Touch& touch) {
 
 void GuDianHuDieJieView::layStrip() {
     HeadManager::getInstance().removeGuideHead();
-    part("bu").setOpacity(255);
+    part("bu").setOpacity(marks::kDone);
     ParManager::getInstance().addWanChengXiaoParticle(part("bu"), true);
 }
 

@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-/// A mark blinks up to here only, for 255 means that it is sewn.
+/// A mark blinks up to here only, for `marks::kDone` means that it is sewn.
 // Fractions of the needle's picture.
 constexpr Vec2 kNeedleGrip{0.62f, 0.79f};
 constexpr Vec2 kNeedlePoint = Vec2{0, 1} - kNeedleGrip;  // from the finger
@@ -44,7 +44,7 @@ void PleatPopup::showNextMark() {
 
 void PleatPopup::sew(Node& mark) {
     mark.stopActions();
-    mark.setOpacity(255);
+    mark.setOpacity(marks::kDone);
     if (auto* stitch = dynamic_cast<Sprite*>(&mark)) stitch->setPicture(sewnStitch_);
     ParManager::getInstance().addWanChengXiaoParticle(mark, true);
     showNextMark();
