@@ -87,6 +87,42 @@ TEST_F(Layouts, FaultsOfParticlesAndTextsAreNamed) {
                    {plist("<array>" + hello + hello + "</array>"), "\"hello\" is given twice"}});
 }
 
+TEST_F(Layouts, FaultsOfArmatureAndAtlasFilesAreNamed) {
+    put("data/bird/bird_tex.json",
+        R"({"picture": "small.png", "parts": [{"name": "bird-body", "box": [0, 0, 8, 8], "pivot": [4, 4]}]})");
+    const auto armature = [](const std::string& bones, const std::string& track = "") {
+        return R"({"armatures": [{"name": "bird_armature", "bones": [)" + bones +
+               R"(], "animations": [{"name": "bird_animation", "duration": 1, "tracks": [)" + track +
+               "]}]}]}";
+    };
+    const std::string body = R"({"name": "body", "part": "bird-body", "bones": [{"name": "wing", "z": -1}]})";
+    put("data/bird/bird_ske.json",
+        armature(body,
+                 R"({"node": "body/wing", "property": "rotation", "keys": [[0, 0], [1, 40, "sineOut"]]})"));
+    bake();
+    EXPECT_TRUE(fs::exists(baked("bird/bird_ske.json")));
+
+    expectRefused(
+        "data/bird/bird_ske.json",
+        {{armature(body) + "// a comment", "line 1"},
+         {R"({"armatures": 7})", "\"armatures\" must be an array"},
+         {R"({"armatures": [{"name": "a", "skin": 1}]})", "armature a: unknown key \"skin\""},
+         {armature(R"({"name": "body", "part": "bird-beak"})"), "no atlas cuts the part bird-beak"},
+         {armature(R"({"name": "body", "opacity": 300})"), "from 0 to 255"},
+         {armature(R"({"part": "bird-body"})"), "\"name\" is missing"},
+         {armature(body, R"({"node": "body/tail", "property": "rotation", "keys": [[0, 0]]})"),
+          "animation bird_animation: there is no node \"body/tail\""},
+         {armature(body, R"({"node": "body", "property": "size", "keys": [[0, 0]]})"), "unknown property"},
+         {armature(body, R"({"node": "body", "property": "opacity", "keys": [[1, 0], [0, 9]]})"),
+          "out of order"}});
+    expectRefused("data/bird/bird_tex.json",
+                  {{R"({"picture": "nothing.png", "parts": []})", "there is no nothing.png"},
+                   {R"({"picture": "small.png", "parts": [{"name": "a", "box": [0, 0, 8]}]})",
+                    "\"box\" must be an array of 4 numbers"},
+                   {R"({"picture": "small.png", "parts": [{"name": "a", "box": [0, 0, 8, 8], "turn": 1}]})",
+                    "unknown key \"turn\""}});
+}
+
 /// The names in backquotes in a section of docs/assets.md: those that open a table's rows, and all of them.
 struct Named {
     std::set<std::string> firstInRows;
@@ -132,6 +168,13 @@ TEST_F(Layouts, TheDocsExplainEveryKeyThatTheFilesMayHoldAndNoOther) {
          {names(formats::kNodeKeys), names(formats::kTimelineKeys), names(formats::kTrackKeys),
           names(formats::kTrackProperties), setOf(formats::kEasings)}) {
         EXPECT_THAT(scenes.anywhere, IsSupersetOf(listed));
+    }
+
+    const Named armatures = namedIn("Skeletal animations");
+    for (const auto& listed :
+         {names(formats::kArmatureFileKeys), names(formats::kArmatureKeys), names(formats::kBoneKeys),
+          names(formats::kAnimationKeys), names(formats::kAtlasKeys), names(formats::kAtlasPartKeys)}) {
+        EXPECT_THAT(armatures.anywhere, IsSupersetOf(listed));
     }
 }
 

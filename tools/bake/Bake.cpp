@@ -30,9 +30,9 @@ Report bakeAssets(const fs::path& sources, const fs::path& out, const std::strin
     auto sounds = std::async(std::launch::async, [&] { bakeSounds(sources, output, problems); });
 
     // Each step may name what the earlier ones have made.
-    copyChecked("data", [](const std::string&) {});
     copyChecked("texts", checkTexts);
     bakePictures(sources, output, problems);
+    bakeDataFiles(sources, output, problems);
     copyChecked("particles", [&](const std::string& content) { checkParticles(content, output); });
     bakeSceneFiles(sources, output, problems);
 

@@ -22,6 +22,12 @@ struct Fraction {
 inline constexpr Fraction kRootAnchor{0, 0};
 inline constexpr Fraction kNodeAnchor{0.5f, 0.5f};
 
+/// What a node of a scene file, or a bone of an armature file, is where it names no `scale`, `opacity` or
+/// `visible`: as large as drawn, opaque and shown.
+inline constexpr float kNodeScale = 1;
+inline constexpr int kNodeOpacity = 255;
+inline constexpr bool kNodeVisible = true;
+
 /// What the value of a key must be.
 enum class Kind {
     text,
@@ -46,6 +52,8 @@ enum class Kind {
     files,
     /// "left" or "center"
     alignment,
+    /// [x, y, width, height]
+    box,
     /// an array
     list,
     /// the root's keyframes
@@ -92,6 +100,25 @@ inline constexpr Key kTrackProperties[] = {
     {"position", Kind::point},  {"offset", Kind::point},    {"scale", Kind::scale},
     {"rotation", Kind::number}, {"opacity", Kind::opacity}, {"visible", Kind::flag},
 };
+
+/// An armature file, named NAME_ske.json: its `armatures`, each a tree of `bones` with its `animations`. A
+/// bone holds its rest pose as a node does, and an animation is a timeline (`kTimelineKeys`) with a name.
+inline constexpr std::string_view kArmatureFileSuffix = "_ske.json";
+inline constexpr Key kArmatureFileKeys[] = {{"armatures", Kind::list}};
+inline constexpr Key kArmatureKeys[] = {
+    {"name", Kind::text}, {"bones", Kind::list}, {"animations", Kind::list}};
+inline constexpr Key kBoneKeys[] = {
+    {"name", Kind::text},       {"part", Kind::text},   {"position", Kind::point},
+    {"rotation", Kind::number}, {"scale", Kind::scale}, {"opacity", Kind::opacity},
+    {"visible", Kind::flag},    {"z", Kind::integer},   {"bones", Kind::list},
+};
+inline constexpr Key kAnimationKeys[] = {{"name", Kind::text}};
+
+/// An atlas file, named NAME_tex.json: the `parts` that it cuts out of its `picture`, by their `box` in
+/// pixels from the top-left corner, each turning about its `pivot`.
+inline constexpr std::string_view kAtlasFileSuffix = "_tex.json";
+inline constexpr Key kAtlasKeys[] = {{"picture", Kind::file}, {"parts", Kind::list}};
+inline constexpr Key kAtlasPartKeys[] = {{"name", Kind::text}, {"box", Kind::box}, {"pivot", Kind::point}};
 
 /// The easings that a key may name; a key that names none eases linearly.
 inline constexpr std::string_view kEasings[] = {"linear", "sineIn",  "sineOut",       "sineInOut",

@@ -78,10 +78,10 @@ NodePtr build(Json source, int depth) {
     node->setAnchor(
         source[key("anchor")].point(anchorOf(depth == 0 ? formats::kRootAnchor : formats::kNodeAnchor)));
     node->setPosition(source[key("position")].point());
-    node->setScale(source[key("scale")].point({1, 1}));
+    node->setScale(source[key("scale")].point({formats::kNodeScale, formats::kNodeScale}));
     node->setRotation(source[key("rotation")].number());
-    node->setOpacity(static_cast<int>(source[key("opacity")].number(255)));
-    node->setVisible(source[key("visible")].flag(true));
+    node->setOpacity(static_cast<int>(source[key("opacity")].number(formats::kNodeOpacity)));
+    node->setVisible(source[key("visible")].flag(formats::kNodeVisible));
     if (depth < formats::kDeepestNesting) {
         for (const Json child : source[key("children")]) {
             node->add(build(child, depth + 1), child[key("z")].integer());

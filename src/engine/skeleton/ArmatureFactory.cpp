@@ -7,13 +7,23 @@
 namespace engine {
 namespace {
 
+/// A key that the table `keys` has.
+template <size_t N>
+consteval const char* key(const formats::Key (&keys)[N], std::string_view name) {
+    return formats::known(keys, name).name.data();
+}
+
+consteval const char* boneKey(std::string_view name) {
+    return key(formats::kBoneKeys, name);
+}
+
 /// An atlas file counts pixels downwards from the top, as a drawing does.
 AtlasPart cutOut(const TexturePtr& texture, Json source) {
-    const Json box = source["box"];
+    const Json box = source[key(formats::kAtlasPartKeys, "box")];
     const Size size{box.at(2).number(), box.at(3).number()};
     const Size whole = texture->size();
     const Vec2 corner{box.at(0).number(), whole.height - box.at(1).number() - size.height};
-    const Vec2 pivot = source["pivot"].point(size.center());
+    const Vec2 pivot = source[key(formats::kAtlasPartKeys, "pivot")].point(size.center());
     return {.texture = texture,
             .uv = {{corner.x / whole.width, corner.y / whole.height},
                    {size.width / whole.width, size.height / whole.height}},
@@ -23,7 +33,7 @@ AtlasPart cutOut(const TexturePtr& texture, Json source) {
 std::shared_ptr<const Animations> readAnimations(Json animations) {
     auto read = std::make_shared<Animations>();
     for (const Json animation : animations) {
-        read->try_emplace(animation["name"].text(),
+        read->try_emplace(animation[key(formats::kAnimationKeys, "name")].text(),
                           std::make_shared<const Keyframes>(readKeyframes(animation)));
     }
     return read;
@@ -35,13 +45,14 @@ std::vector<ArmatureFactory::BoneSource> ArmatureFactory::readBones(Json bones, 
     std::vector<BoneSource> read;
     if (depth == formats::kDeepestNesting) return read;
     for (const Json bone : bones) {
-        read.push_back(
-            {.name = bone["name"].text(),
-             .part = bone["part"].text(),
-             .z = bone["z"].integer(),
-             .rest = {bone["position"].point(), bone["rotation"].number(), bone["scale"].point({1, 1}),
-                      bone["opacity"].integer(255), bone["visible"].flag(true)},
-             .bones = readBones(bone["bones"], depth + 1)});
+        read.push_back({.name = bone[boneKey("name")].text(),
+                        .part = bone[boneKey("part")].text(),
+                        .z = bone[boneKey("z")].integer(),
+                        .rest = {bone[boneKey("position")].point(), bone[boneKey("rotation")].number(),
+                                 bone[boneKey("scale")].point({formats::kNodeScale, formats::kNodeScale}),
+                                 bone[boneKey("opacity")].integer(formats::kNodeOpacity),
+                                 bone[boneKey("visible")].flag(formats::kNodeVisible)},
+                        .bones = readBones(bone[boneKey("bones")], depth + 1)});
     }
     return read;
 }
@@ -57,24 +68,28 @@ std::unique_ptr<const JsonDocument> ArmatureFactory::read(const std::string& pat
 }
 
 void ArmatureFactory::loadArmatures(const std::string& path) {
-    const auto file = read(path, "armatures");
+    const char* armatures = key(formats::kArmatureFileKeys, "armatures");
+    const auto file = read(path, armatures);
     if (!file) return;
-    for (const Json armature : file->root()["armatures"]) {
-        armatures_.insert_or_assign(armature["name"].text(), Entry{readBones(armature["bones"], 0),
-                                                                   readAnimations(armature["animations"])});
+    for (const Json armature : file->root()[armatures]) {
+        armatures_.insert_or_assign(
+            armature[key(formats::kArmatureKeys, "name")].text(),
+            Entry{readBones(armature[key(formats::kArmatureKeys, "bones")], 0),
+                  readAnimations(armature[key(formats::kArmatureKeys, "animations")])});
     }
 }
 
 void ArmatureFactory::loadAtlas(const std::string& path) {
-    const auto file = read(path, "parts");
+    const char* parts = key(formats::kAtlasKeys, "parts");
+    const auto file = read(path, parts);
     if (!file) return;
-    const TexturePtr texture = Texture::load(file->root()["picture"].text());
+    const TexturePtr texture = Texture::load(file->root()[key(formats::kAtlasKeys, "picture")].text());
     if (!texture) {
         hasLostFile_ = true;
         return;
     }
-    for (const Json part : file->root()["parts"]) {
-        parts_[part["name"].text()] = cutOut(texture, part);
+    for (const Json part : file->root()[parts]) {
+        parts_[part[key(formats::kAtlasPartKeys, "name")].text()] = cutOut(texture, part);
     }
 }
 

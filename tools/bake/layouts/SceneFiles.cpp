@@ -44,6 +44,7 @@ void checkValue(const formats::Key& key, const Value& value) {
     case Kind::number: json::number(value, name); break;
     case Kind::flag: json::flag(value, name); break;
     case Kind::list: json::array(value, name); break;
+    case Kind::box: json::numbers(value, 4, name); break;
     case Kind::scale:
         if (!value.IsNumber()) pointOf(value, name);
         break;
@@ -64,22 +65,33 @@ void checkValue(const formats::Key& key, const Value& value) {
     }
 }
 
-const Value* childNamed(const Value& node, const std::string& name) {
-    const Value* children = json::find(node, "children");
-    if (!children) return nullptr;
-    for (const Value& child : json::array(*children, "children")) {
+/// Checks that `object` holds only keys of the table, each with a value of its kind.
+template <size_t N>
+void checkKeys(const Value& object, const formats::Key (&keys)[N]) {
+    json::allowOnly(object, keysOf(keys));
+    for (const auto& [key, value] : object.GetObject()) {
+        checkValue(*formats::find(keys, key.GetString()), value);
+    }
+}
+
+/// `children` names the key that holds a node's children: those of a scene file's nodes, or an armature's
+/// bones.
+const Value* childNamed(const Value& node, const std::string& name, const char* children) {
+    const Value* list = json::find(node, children);
+    if (!list) return nullptr;
+    for (const Value& child : json::array(*list, children)) {
         if (json::textOr(child, "name") == name) return &child;
     }
     return nullptr;
 }
 
-void checkTrack(const Value& track, const Value& root) {
+void checkTrack(const Value& track, const Value& root, const char* children = "children") {
     json::allowOnly(track, keysOf(formats::kTrackKeys));
     const std::string path = json::text(json::require(track, "node"), "node");
     const Value* node = &root;
     std::istringstream steps(path);
     for (std::string step; std::getline(steps, step, '/');) {
-        node = childNamed(*node, step);
+        node = childNamed(*node, step, children);
         if (!node) throw Error("there is no node \"" + path + '"');
     }
     const Value& property = json::require(track, "property");
@@ -98,6 +110,71 @@ void checkTrack(const Value& track, const Value& root) {
         checkValue(*formats::find(formats::kTrackProperties, property.GetString()), key[1]);
         if (key.Size() == 3) checkOneOf(key[2], "easing", formats::kEasings);
     }
+}
+
+/// Checks a timeline's duration, and each of its tracks against the nodes under `root`.
+void checkTimelineOf(const Value& timeline, const Value& root, const char* children) {
+    json::number(json::require(timeline, "duration"), "duration");
+    const Value* tracks = json::find(timeline, "tracks");
+    if (!tracks) return;
+    for (const Value& track : json::array(*tracks, "tracks")) {
+        checkTrack(track, root, children);
+    }
+}
+
+void checkBones(const Value& bones, const std::set<std::string>& parts, int depth) {
+    if (depth > formats::kDeepestNesting) throw Error("the bones nest too deep");
+    for (const Value& bone : json::array(bones, "bones")) {
+        checkKeys(bone, formats::kBoneKeys);
+        const std::string name = json::text(json::require(bone, "name"), "name");
+        if (const Value* part = json::find(bone, "part"); part && !parts.contains(part->GetString()))
+            throw Error("bone " + name + ": no atlas cuts the part " + part->GetString());
+        if (const Value* below = json::find(bone, "bones")) checkBones(*below, parts, depth + 1);
+    }
+}
+
+void checkArmatureFile(const std::string& source, const std::set<std::string>& parts) {
+    const json::Document file = json::parseStrictly(source);
+    checkKeys(file, formats::kArmatureFileKeys);
+    for (const Value& armature : json::array(json::require(file, "armatures"), "armatures")) {
+        const std::string name = json::text(json::require(armature, "name"), "name");
+        try {
+            checkKeys(armature, formats::kArmatureKeys);
+            if (const Value* bones = json::find(armature, "bones")) checkBones(*bones, parts, 0);
+            const Value* animations = json::find(armature, "animations");
+            if (!animations) continue;
+            for (const Value& animation : json::array(*animations, "animations")) {
+                // A timeline with a name.
+                json::allowOnly(animation, [](std::string_view key) {
+                    return formats::find(formats::kAnimationKeys, key) ||
+                           formats::find(formats::kTimelineKeys, key);
+                });
+                const std::string played = json::text(json::require(animation, "name"), "name");
+                try {
+                    checkTimelineOf(animation, armature, "bones");
+                } catch (const Error& error) {
+                    throw Error("animation " + played + ": " + error.what());
+                }
+            }
+        } catch (const Error& error) {
+            throw Error("armature " + name + ": " + error.what());
+        }
+    }
+}
+
+/// The parts that an atlas file cuts out, once it has been checked.
+std::vector<std::string> checkAtlasFile(const std::string& source, const Output& output) {
+    const json::Document file = json::parseStrictly(source);
+    checkKeys(file, formats::kAtlasKeys);
+    const std::string picture = json::text(json::require(file, "picture"), "picture");
+    if (!output.find(picture)) throw Error("there is no " + picture);
+    std::vector<std::string> parts;
+    for (const Value& part : json::array(json::require(file, "parts"), "parts")) {
+        checkKeys(part, formats::kAtlasPartKeys);
+        parts.push_back(json::text(json::require(part, "name"), "name"));
+        json::numbers(json::require(part, "box"), 4, "box");
+    }
+    return parts;
 }
 
 /// Turns the source of one scene file into what the game reads.
@@ -188,10 +265,7 @@ private:
     }
 
     void check(const Value& node, bool isRoot) const {
-        json::allowOnly(node, keysOf(formats::kNodeKeys));
-        for (const auto& [key, value] : node.GetObject()) {
-            checkValue(*formats::find(formats::kNodeKeys, key.GetString()), value);
-        }
+        checkKeys(node, formats::kNodeKeys);
         if (!isRoot && node.HasMember("timeline")) throw Error("only the root can have a \"timeline\"");
 
         int kinds = node.HasMember("text");
@@ -242,6 +316,35 @@ void bakeSceneFiles(const fs::path& sources, Output& output, Problems& problems)
             }
             if (scene.faults().empty()) output.write(path, scene.printed());
         });
+    }
+}
+
+void bakeDataFiles(const fs::path& sources, Output& output, Problems& problems) {
+    const std::vector<std::string> names = filesUnder(sources / "data");
+    // All loaded atlases share one set of part names, so a bone may show a part of any of them.
+    std::set<std::string> parts;
+    const auto copy = [&](const std::string& name, const auto& check) {
+        const std::string source = "data/" + name;
+        problems.attempt(source, [&] {
+            output.claim(name, source);
+            const std::string content = readFile(sources / source);
+            check(content);
+            output.write(name, content);
+        });
+    };
+    for (const std::string& name : names) {
+        if (name.ends_with(formats::kAtlasFileSuffix)) {
+            copy(name, [&](const std::string& content) {
+                std::ranges::copy(checkAtlasFile(content, output), std::inserter(parts, parts.end()));
+            });
+        }
+    }
+    for (const std::string& name : names) {
+        if (name.ends_with(formats::kArmatureFileSuffix)) {
+            copy(name, [&](const std::string& content) { checkArmatureFile(content, parts); });
+        } else if (!name.ends_with(formats::kAtlasFileSuffix)) {
+            copy(name, [](const std::string&) {});
+        }
     }
 }
 

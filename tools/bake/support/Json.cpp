@@ -17,17 +17,25 @@ void expect(bool holds, const std::string& what, const std::string& type) {
     if (!holds) throw Error("\"" + what + "\" must be " + type);
 }
 
+template <unsigned flags>
+Document parseWith(const std::string& source) {
+    Document document;
+    document.Parse<flags | rapidjson::kParseFullPrecisionFlag>(source.c_str());
+    if (document.HasParseError()) {
+        const auto line = 1 + std::ranges::count(source.substr(0, document.GetErrorOffset()), '\n');
+        throw Error(concat("line ", line, ": ", rapidjson::GetParseError_En(document.GetParseError())));
+    }
+    return document;
+}
+
 }  // namespace
 
 Document parse(const std::string& source) {
-    using namespace rapidjson;
-    Document document;
-    document.Parse<kParseCommentsFlag | kParseTrailingCommasFlag | kParseFullPrecisionFlag>(source.c_str());
-    if (document.HasParseError()) {
-        const auto line = 1 + std::ranges::count(source.substr(0, document.GetErrorOffset()), '\n');
-        throw Error(concat("line ", line, ": ", GetParseError_En(document.GetParseError())));
-    }
-    return document;
+    return parseWith<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(source);
+}
+
+Document parseStrictly(const std::string& source) {
+    return parseWith<rapidjson::kParseNoFlags>(source);
 }
 
 std::string print(const Value& value) {

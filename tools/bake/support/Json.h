@@ -16,6 +16,8 @@ using Value = rapidjson::Value;
 
 /// Accepts comments and trailing commas.
 [[nodiscard]] Document parse(const std::string& source);
+/// Accepts neither, as the engine's reader.
+[[nodiscard]] Document parseStrictly(const std::string& source);
 [[nodiscard]] std::string print(const Value& value);
 
 /// The member of an object, or null.
