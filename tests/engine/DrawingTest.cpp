@@ -7,6 +7,7 @@
 #include "engine/scene/MotionStreak.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace engine {
@@ -154,6 +155,21 @@ TEST_F(Drawing, ASpriteLetsGoOfItsPictureUntilItIsDrawnAgainButKeepsATextureGive
     EXPECT_EQ(shownAt(50, 100), kBlue);
     EXPECT_EQ(blue.texture(), Texture::load("blue.png"));
     EXPECT_EQ(blue.picture(), "blue.png");
+}
+
+TEST_F(Drawing, ALoadingBarLetsGoOfItsPictureAndShowsItsShareAgain) {
+    Node& panel = scene().emplace<Node>();
+    auto& bar = panel.emplace<LoadingBar>("blue.png");
+    bar.setPosition({50, 100});
+    bar.setPercent(50);
+    const std::weak_ptr<Texture> texture = bar.texture();
+    panel.setVisible(false);
+    letGoOfPictures(panel);
+    Texture::dropUnheld();
+    EXPECT_TRUE(texture.expired());
+
+    panel.setVisible(true);
+    expectToSee({{"the full half", 45, 100, kBlue}, {"the empty half", 55, 100, kBlack}});
 }
 
 TEST_F(Drawing, APaintingFillsItsOwnTextureAnewAndLeavesTheCachedOneAlone) {

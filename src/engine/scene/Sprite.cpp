@@ -34,6 +34,10 @@ void Sprite::letGoOfPicture() {
 
 void Sprite::draw(Renderer& renderer, const Appearance& own) {
     if (std::exchange(isLetGo_, false)) texture_ = Texture::load(picture_);
+    drawTexture(renderer, own);
+}
+
+void Sprite::drawTexture(Renderer& renderer, const Appearance& own) {
     if (texture_) renderer.drawPicture(*texture_, own.toWorld, {{}, size()}, color_.faded(own.opacity));
 }
 

@@ -37,7 +37,11 @@ public:
     void setColor(Color color) { color_ = color; }
 
 protected:
-    void draw(Renderer& renderer, const Appearance& own) override;
+    /// Reads again the picture that was let go, and then draws the texture.
+    void draw(Renderer& renderer, const Appearance& own) final;
+    /// Draws the texture, stretched to the sprite's size. A kind of sprite that shows it otherwise overrides
+    /// this, so that whatever it shows, a picture that was let go is read again first.
+    virtual void drawTexture(Renderer& renderer, const Appearance& own);
 
 private:
     std::string picture_;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void LoadingBar::draw(Renderer& renderer, const Appearance& own) {
+void LoadingBar::drawTexture(Renderer& renderer, const Appearance& own) {
     if (!texture() || percent_ == 0) return;
     const float share = percent_ / 100;
     renderer.drawPicture(*texture(), own.toWorld, {{}, {size().width * share, size().height}},

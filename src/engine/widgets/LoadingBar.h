@@ -13,7 +13,7 @@ public:
     void setPercent(float percent) { percent_ = std::clamp(percent, 0.f, 100.f); }
 
 protected:
-    void draw(Renderer& renderer, const Appearance& own) override;
+    void drawTexture(Renderer& renderer, const Appearance& own) override;
 
 private:
     float percent_ = 100;
