@@ -125,10 +125,16 @@ void Window::present() {
     if (!drawn) return;
     if (front_ && pixelSize() == shownSize_) {
         SDL_RenderFlush(renderer_.handle());
-        return front_->show(*drawn);
+        if (front_->show(*drawn, shownSize_)) return;
+        // Once a copy has failed, no part is trusted to it again.
+        if (front_->isRefused()) {
+            front_.reset();
+            renderer_.setKeepsPicture(false);
+            repaint();
+        }
     }
-    // Until the window system has caught up with a new size, its buffer may be smaller than the window:
-    // the frame is shown whole, and the next one drawn whole.
+    // Until the window system and SDL agree on a new size, the buffer may be smaller than the window: the
+    // frame is shown whole, and the next one drawn whole.
     shownSize_ = pixelSize();
     if (front_) repaint();
     SDL_RenderPresent(renderer_.handle());
