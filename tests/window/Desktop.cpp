@@ -93,6 +93,11 @@ void Desktop::resize(engine::Size size) {
     XSync(display_, False);
 }
 
+void Desktop::uncover() {
+    XClearArea(display_, window_, 0, 0, 0, 0, True);
+    XSync(display_, False);
+}
+
 void Desktop::closeWindow() {
     XEvent event{.xclient = {.type = ClientMessage,
                              .window = window_,

@@ -26,6 +26,8 @@ public:
     void setMinimised(bool minimised);
     /// As dragging the window's corner does.
     void resize(engine::Size size);
+    /// As when a window that lay over it goes away: the program is asked for its whole picture again.
+    void uncover();
     /// As the button in a window's frame does.
     void closeWindow();
 

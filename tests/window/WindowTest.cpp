@@ -260,6 +260,38 @@ TEST_F(RealWindow, AWideWindowShowsTheShopsWallBesideTheStageWhereBlackBarsWere)
     expectCleanQuit();
 }
 
+TEST_F(RealWindow, ThroughAStormOfResizesItLivesAndAfterwardsShowsWhatAWholeRedrawShows) {
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    ASSERT_TRUE(openTitle("dummy"));
+    ASSERT_FALSE(desktop_.screenshot().empty());
+
+    // As a window manager sends them while a corner is dragged, and faster.
+    Size last;
+    for (int resizes = 0; resizes < 1000 && game_->isRunning(); ++resizes) {
+        last = {float(between(100, 1366)), float(between(100, Desktop::kScreenHeight))};
+        desktop_.resize(last);
+        std::this_thread::sleep_for(std::chrono::milliseconds(between(10, 50)));
+    }
+    Image partly;
+    ASSERT_TRUE(whileRunning([&] {
+        partly = desktop_.screenshot();
+        return Size{float(partly.width()), float(partly.height())} == last;
+    }));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    partly = desktop_.screenshot();
+    desktop_.uncover();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Petals and sparkles move in the meantime, over some 7 % of the window at most. A picture that missed
+    // a part after a resize differed in over half of it.
+    EXPECT_GT(likeness(partly, desktop_.screenshot()), 0.8);
+    expectCleanQuit();
+    // A copy that the window system still refuses is told of once, and play goes on.
+    EXPECT_THAT(game_->output(), MatchesRegex("(the window system refused[^\n]*\n)?"));
+}
+
 TEST_F(RealWindow, ASavedPhotoSaysInWhichFolderItLies) {
     // The notice's picture of a folder, drawn where it lies on the notice.
     const NodePtr layout = loadScene("desktop/notice.csb");
