@@ -3,6 +3,7 @@
 #include "Fixture.h"
 #include "engine/files/Assets.h"
 #include "engine/graphics/PictureHeader.h"
+#include "support/SpoiltFolder.h"
 
 namespace engine {
 namespace {
@@ -132,7 +133,34 @@ TEST_F(Images, SavingKeepsThePixelsAndTellsOfAFullDisk) {
     image.at(1, 0) = {10, 20, 30, 40};
     ASSERT_TRUE(image.save(pathOf("saved.png")));
     EXPECT_TRUE(std::ranges::equal(Image::load("saved.png").pixels(), image.pixels()));
-    EXPECT_FALSE(image.save("/dev/full"));
+    std::error_code failure;
+    EXPECT_FALSE(image.save("/dev/full", failure));
+    EXPECT_EQ(failure, std::errc::no_space_on_device);
+}
+
+TEST_F(Images, APictureThatDoesNotFitLeavesTheFileAsItWasAndNothingBeside) {
+    // Noise, which PNG cannot make smaller.
+    Image large(200, 200);
+    std::uint32_t noise = 1;
+    for (Color& pixel : large.pixels()) {
+        noise = noise * 1664525 + 1013904223;
+        pixel = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
+                 static_cast<std::uint8_t>(noise >> 8), 255};
+    }
+    const std::filesystem::path folder = pathOf("full");
+    const SpoiltFolder disk(folder, SpoiltFolder::kFull, 64 * 1024);
+    const Image small(2, 1, kRed);
+    ASSERT_TRUE(small.save(folder / "saved.png"));
+    std::error_code failure;
+    EXPECT_FALSE(large.save(folder / "saved.png", failure));
+    EXPECT_EQ(failure.message(), disk.reason());
+    EXPECT_FALSE(large.save(folder / "other.png", failure));
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, ElementsAre("saved.png"));
+    EXPECT_TRUE(std::ranges::equal(Image::decodeFile(folder / "saved.png").pixels(), small.pixels()));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Singleton.h"
 #include "engine/files/Assets.h"
+#include "engine/files/WholeFile.h"
 
 namespace engine {
 namespace {
@@ -50,30 +51,10 @@ Source readSource(const std::string& file) {
     return source;
 }
 
-/// Without this, a power cut soon after may lose the rename, and with it the new store.
-void syncFolderOf(const std::string& file) {
-    const fs::path folder = fs::path(file).parent_path();
-    const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    fsync(handle);
-    close(handle);
-}
-
-bool replaceFile(const std::string& file, const std::string& bytes) {
+bool writeStore(const std::string& file, const std::string& bytes) {
     std::error_code error;
     fs::create_directories(fs::path(file).parent_path(), error);
-    // A name of this process's own, in case the game runs twice.
-    const std::string draft = file + '.' + std::to_string(getpid());
-    std::FILE* out = std::fopen(draft.c_str(), "wb");
-    if (!out) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() &&
-                         std::fflush(out) == 0 && fdatasync(fileno(out)) == 0;
-    if (std::fclose(out) == 0 && written && std::rename(draft.c_str(), file.c_str()) == 0) {
-        syncFolderOf(file);
-        return true;
-    }
-    std::remove(draft.c_str());
-    return false;
+    return !replaceFile(file, bytes);
 }
 
 /// A process that is killed while it writes leaves its draft behind.
@@ -133,7 +114,7 @@ void Store::setDamagedFileAside() {
 void Store::set(const std::string& key, Value value) {
     if (const auto entry = values_.find(key); entry != values_.end() && entry->second == value) return;
     values_[key] = std::move(value);
-    if (!file_.empty() && !replaceFile(file_, serialized())) report("cannot write " + file_);
+    if (!file_.empty() && !writeStore(file_, serialized())) report("cannot write " + file_);
 }
 
 std::string Store::serialized() const {

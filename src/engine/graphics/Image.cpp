@@ -3,12 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Report.h"
 #include "engine/files/Assets.h"
+#include "engine/files/WholeFile.h"
 #include "engine/graphics/PictureHeader.h"
 #include "engine/graphics/ReadAhead.h"
 
@@ -99,15 +99,21 @@ Image Image::decode(std::string_view bytes) {
 }
 
 bool Image::save(const std::string& file) const {
+    std::error_code failure;
+    return save(file, failure);
+}
+
+bool Image::save(const std::string& file, std::error_code& failure) const {
     // Encoded in memory first, because SDL_image does not notice a full disk.
     std::string bytes(pixels_.size() * sizeof(Color) * 2 + 1024, '\0');
     const Stream memory(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (empty() || IMG_SavePNG_RW(surfaceOf(*this).get(), memory.get(), 0) != 0) return false;
-
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), SDL_RWtell(memory.get()));
-    out.close();
-    return out.good();
+    if (empty() || IMG_SavePNG_RW(surfaceOf(*this).get(), memory.get(), 0) != 0) {
+        failure = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(SDL_RWtell(memory.get())));
+    failure = replaceFile(file, bytes);
+    return !failure;
 }
 
 void Image::crop(int left, int top, int width, int height) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/graphics/Color.h"
@@ -30,8 +31,11 @@ public:
     /// Decodes the bytes of a PNG or JPEG file. Any other format, and a picture that claims an absurd size,
     /// is refused unread.
     [[nodiscard]] static Image decode(std::string_view bytes);
-    /// Writes a PNG to a path of the file system; false when that failed.
+    /// Writes a PNG to a path of the file system, whole or not at all (`replaceFile`); false when that
+    /// failed.
     [[nodiscard]] bool save(const std::string& file) const;
+    /// The same, and tells why it failed.
+    [[nodiscard]] bool save(const std::string& file, std::error_code& failure) const;
 
     /// A copy whose longer side is at most `longestSide` pixels, each pixel the average of those that it
     /// covers. An image that fits already is copied as it is.
