@@ -1,5 +1,6 @@
 #include "shell/PrintScreenManager.h"
 
+#include "engine/core/Report.h"
 #include "promotion/AdView.h"
 #include "shell/Layers.h"
 
@@ -18,7 +19,13 @@ bool PrintScreenManager::writeCapture() const {
     const std::optional<std::string> file = adView::ask("getSDPictures");
     // A host without that method wants no file.
     if (!file) return true;
-    return !file->empty() && renderTexture && renderTexture->image().save(*file);
+    // The host says why it names none.
+    if (file->empty() || !renderTexture) return false;
+    std::error_code failure;
+    if (renderTexture->image().save(*file, failure)) return true;
+    report("photo " + *file + " could not be kept: " + failure.message());
+    if (onPictureNotWritten) onPictureNotWritten(*file, failure);
+    return false;
 }
 
 void PrintScreenManager::beginSavePrintScreen() {

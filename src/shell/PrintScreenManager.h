@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <system_error>
+
 #include "common/Design.h"
 #include "engine/scene/RenderTexture.h"
 
@@ -16,13 +19,17 @@ public:
     std::shared_ptr<engine::RenderTexture> printScreen();
 
     /// Writes the capture unless that has been done, and a moment later calls `savePrintScreening`.
-    /// The host hears nothing of a picture that could not be written.
+    /// A picture that could not be written is named in one line with the reason, and then
+    /// `onPictureNotWritten` hears of it; the bridge hears nothing, and the next tap tries again.
     void beginSavePrintScreen();
     /// Asks the host to do with the file what `saveMode` says.
     void savePrintScreening();
 
     void savePrintScreen();
     void sendEmailPrintScreen();
+
+    /// Set by a host that tells the player of a picture that it named and that could not be written.
+    std::function<void(const std::string& file, std::error_code failure)> onPictureNotWritten;
 
 private:
     [[nodiscard]] bool writeCapture() const;

@@ -6,6 +6,7 @@
 #include "scenes/scoring/PingFenView.h"
 #include "shell/ButtonLayer.h"
 #include "shell/Layers.h"
+#include "shell/PrintScreenManager.h"
 #include "shell/PrintScreenView.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
@@ -13,6 +14,7 @@
 namespace boutique {
 
 using namespace engine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -121,12 +123,25 @@ TEST_F(ScreenshotTest, ACaptureIsWrittenOnceAndEveryTapGetsItsOwnCall) {
 }
 
 TEST_F(ScreenshotTest, APictureThatWasNotWrittenIsNotAnnouncedAndTheNextTapTriesAgain) {
+    std::vector<std::string> unwritten;
+    PrintScreenManager::getInstance().onPictureNotWritten = [&](const std::string& file,
+                                                                std::error_code failure) {
+        unwritten.push_back(file + ": " + failure.message());
+    };
     openPanel();
     for (const std::string& unusable : {std::string(), file_ + "/no/folder.png", std::string("/dev/full")}) {
         host().answers["getSDPictures"] = unusable;
         press("photo");
         EXPECT_EQ(host().count("savePrintScreen"), 0) << unusable;
     }
+    // The host that names no file has its own say.
+    EXPECT_THAT(unwritten, ElementsAre(file_ + "/no/folder.png: No such file or directory",
+                                       "/dev/full: No space left on device"));
+    EXPECT_THAT(std::exchange(game().problems(), {}),
+                ElementsAre("photo " + file_ + "/no/folder.png could not be kept: No such file or directory",
+                            "photo /dev/full could not be kept: No space left on device"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder_.path()));
+
     host().answers["getSDPictures"] = file_;
     press("photo");
     EXPECT_EQ(host().count("savePrintScreen"), 1);

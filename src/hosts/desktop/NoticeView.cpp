@@ -24,9 +24,10 @@ std::string shownFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void NoticeView::open(Notice notice, std::filesystem::path photo) {
+void NoticeView::open(Notice notice, std::filesystem::path folder, std::string file) {
     UiLayer& popups = UiLayer::getInstance();
-    if (!popups.find(kName)) popups.addSUINode(create<NoticeView>(notice, std::move(photo)), 0);
+    if (!popups.find(kName))
+        popups.addSUINode(create<NoticeView>(notice, std::move(folder), std::move(file)), 0);
 }
 
 void NoticeView::onRun() {
@@ -37,9 +38,8 @@ void NoticeView::onRun() {
     ui().child("pictures").child(notice_.picture).setVisible(true);
     const char* language = LanguageManager::getInstance().isChinese() ? "_zhongwen.png" : "_yingwen.png";
     ui().sprite("words").setPicture(std::string("desktop/") + notice_.words + language);
-    if (photo_.empty()) return;
-    ui().child<Label>("folder").setText(shownFolder(photo_.parent_path()));
-    ui().child<Label>("file").setText(photo_.filename());
+    if (!folder_.empty()) ui().child<Label>("folder").setText(shownFolder(folder_));
+    ui().child<Label>("file").setText(file_);
 }
 
 void NoticeView::onTouchEnded(const Touch&) {

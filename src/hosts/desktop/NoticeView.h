@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "framework/views/SUIView.h"
 
@@ -22,11 +23,17 @@ public:
     // Where a photo went: after it was saved, or when it could not be mailed.
     static constexpr Notice kPhoto{"photo", "photo"};
     static constexpr Notice kNoMail{"mail", "no_mail"};
+    // Why a photo could not be kept: the folder is full, cannot be written, or is not there at all.
+    static constexpr Notice kPhotoNoRoom{"photo", "photo_no_room"};
+    static constexpr Notice kPhotoNotWritable{"photo", "photo_not_writable"};
+    static constexpr Notice kPhotoNoFolder{"photo", "photo_no_folder"};
 
-    /// Does nothing while another notice is open. A notice of a photo names its folder and its file.
-    static void open(Notice notice, std::filesystem::path photo = {});
+    /// Does nothing while another notice is open. A notice of a photo names its folder, and its file once
+    /// it is kept.
+    static void open(Notice notice, std::filesystem::path folder = {}, std::string file = {});
 
-    NoticeView(Notice notice, std::filesystem::path photo) : notice_(notice), photo_(std::move(photo)) {}
+    NoticeView(Notice notice, std::filesystem::path folder, std::string file)
+        : notice_(notice), folder_(std::move(folder)), file_(std::move(file)) {}
 
 protected:
     void onRun() override;
@@ -35,7 +42,8 @@ protected:
 
 private:
     Notice notice_;
-    std::filesystem::path photo_;
+    std::filesystem::path folder_;
+    std::string file_;
 };
 
 }  // namespace boutique

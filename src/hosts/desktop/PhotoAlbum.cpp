@@ -6,13 +6,18 @@ namespace boutique {
 
 namespace fs = std::filesystem;
 
-std::string PhotoAlbum::newFile() {
-    std::error_code failure;
+std::string PhotoAlbum::newFile(std::error_code& failure) {
+    failure.clear();
+    if (folder_.empty()) {
+        failure = std::make_error_code(std::errc::no_such_file_or_directory);
+        return "";
+    }
     fs::create_directories(folder_, failure);
     if (failure) return "";
     for (int number = 1;; ++number) {
         const fs::path file = folder_ / ("BoutiqueBloomDays-" + std::to_string(number) + ".png");
-        if (!fs::exists(fs::symlink_status(file, failure))) return lastFile_ = file;
+        std::error_code unknown;
+        if (!fs::exists(fs::symlink_status(file, unknown))) return lastFile_ = file;
     }
 }
 

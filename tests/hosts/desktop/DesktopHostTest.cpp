@@ -14,6 +14,7 @@
 #include "shell/Layers.h"
 #include "shell/PrintScreenView.h"
 #include "support/GameTest.h"
+#include "support/SpoiltFolder.h"
 #include "support/TemporaryFolder.h"
 #include "support/robot/Lists.h"
 
@@ -159,6 +160,60 @@ TEST_F(DesktopPhotoTest, ASavedPhotoSaysWhereItWentAndSoDoesAMailThatCannotBeSen
     EXPECT_THAT(noticeOf("email"),
                 ElementsAre("desktop/no_mail_yingwen.png", "mail", "~/Pictures", "BoutiqueBloomDays-1.png"));
     EXPECT_THAT(std::exchange(game().problems(), {}), ElementsAre("cannot start xdg-email"));
+}
+
+TEST_F(DesktopPhotoTest, APhotoWithoutAFolderSaysSo) {
+    std::ofstream(home_ / "Pictures") << "a file is in the way";
+    EXPECT_THAT(noticeOf("photo"),
+                ElementsAre("desktop/photo_no_folder_yingwen.png", "photo", "~/Pictures", ""));
+    unsetenv("HOME");
+    desktop_.emplace();
+    EXPECT_THAT(noticeOf("photo"), ElementsAre("desktop/photo_no_folder_yingwen.png", "photo", "", ""));
+    EXPECT_THAT(std::exchange(game().problems(), {}),
+                ElementsAre("photo not kept: cannot make the folder " + (home_ / "Pictures").string() +
+                                ": Not a directory",
+                            "photo not kept: HOME is not set, so there is no pictures folder"));
+    EXPECT_EQ(host().count("savePrintScreen"), 0);
+}
+
+/// The names of the files in a folder.
+std::set<std::string> filesIn(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+TEST_F(DesktopPhotoTest, APhotoThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    const SpoiltFolder folder(home_ / "Pictures", SpoiltFolder::kReadOnly);
+    if (!folder.usable) GTEST_SKIP() << "root writes into any folder that it may not mount a disk on";
+    EXPECT_THAT(noticeOf("photo"),
+                ElementsAre("desktop/photo_not_writable_yingwen.png", "photo", "~/Pictures", ""));
+    EXPECT_THAT(std::exchange(game().problems(), {}),
+                ElementsAre("photo " + (home_ / "Pictures/BoutiqueBloomDays-1.png").string() +
+                            " could not be kept: " + folder.reason()));
+    EXPECT_THAT(filesIn(home_ / "Pictures"), testing::IsEmpty());
+    EXPECT_EQ(host().count("savePrintScreen"), 0);
+}
+
+TEST_F(DesktopPhotoTest, OnAFullDiskNoBrokenFileIsLeftAndTheNumberWaitsForRoom) {
+    const std::filesystem::path pictures = home_ / "Pictures";
+    SpoiltFolder disk(pictures, SpoiltFolder::kFull);
+    for (int tap = 0; tap < 2; ++tap) {
+        EXPECT_THAT(noticeOf("photo"),
+                    ElementsAre("desktop/photo_no_room_yingwen.png", "photo", "~/Pictures", ""));
+        EXPECT_THAT(std::exchange(game().problems(), {}),
+                    ElementsAre("photo " + (pictures / "BoutiqueBloomDays-1.png").string() +
+                                " could not be kept: " + disk.reason()));
+        EXPECT_THAT(filesIn(pictures), testing::IsEmpty());
+    }
+    EXPECT_EQ(host().count("savePrintScreen"), 0);
+
+    disk.makeRoom();
+    EXPECT_THAT(noticeOf("photo"),
+                ElementsAre("desktop/photo_yingwen.png", "photo", "~/Pictures", "BoutiqueBloomDays-1.png"));
+    EXPECT_THAT(filesIn(pictures), ElementsAre("BoutiqueBloomDays-1.png"));
+    EXPECT_FALSE(Image::decodeFile(pictures / "BoutiqueBloomDays-1.png").empty());
 }
 
 TEST(DesktopLinksTest, OnlyWebLinksAreOpenedAndAsTheyStand) {

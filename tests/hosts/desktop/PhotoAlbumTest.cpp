@@ -41,7 +41,9 @@ TEST_F(PhotoAlbumTest, NoPictureIsOverwrittenNorLostForWantOfAMailProgram) {
     std::set<fs::path> files;
     for (int run = 0; run < 3; ++run) {
         PhotoAlbum album(userPicturesFolder());
-        const fs::path file = album.newFile();
+        std::error_code failure;
+        const fs::path file = album.newFile(failure);
+        EXPECT_FALSE(failure);
         EXPECT_EQ(file.parent_path(), home() / "Pictures");
         std::ofstream(file) << "picture";
         EXPECT_FALSE(album.mailLastFile());
@@ -51,14 +53,15 @@ TEST_F(PhotoAlbumTest, NoPictureIsOverwrittenNorLostForWantOfAMailProgram) {
     EXPECT_EQ(files.size(), 3u);
 }
 
-TEST_F(PhotoAlbumTest, AFolderThatCannotBeMadeGivesNoPath) {
+TEST_F(PhotoAlbumTest, AFolderThatCannotBeMadeGivesNoPathAndSaysWhy) {
     put("Pictures", "a file is in the way");
-    DesktopHost blocked;
-    EXPECT_EQ(ask(blocked, "getSDPictures"), "");
+    std::error_code failure;
+    EXPECT_EQ(PhotoAlbum(userPicturesFolder()).newFile(failure), "");
+    EXPECT_EQ(failure, std::errc::not_a_directory);
 
     unsetenv("HOME");
-    DesktopHost homeless;
-    EXPECT_EQ(ask(homeless, "getSDPictures"), "");
+    EXPECT_EQ(PhotoAlbum(userPicturesFolder()).newFile(failure), "");
+    EXPECT_EQ(failure, std::errc::no_such_file_or_directory);
 }
 
 TEST_F(PhotoAlbumTest, TheMailProgramGetsTheFileAsItIsNamed) {
