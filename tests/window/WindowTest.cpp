@@ -13,7 +13,9 @@
 #include "engine/loader/SceneFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Stage.h"
+#include "support/SpoiltFolder.h"
 #include "support/TemporaryFolder.h"
 
 namespace outside {
@@ -68,6 +70,25 @@ double likeness(const Image& shot, const Image& model) {
         }
     }
     return shot.empty() ? 0 : static_cast<double>(alike) / shot.pixels().size();
+}
+
+/// Of the pixels in which two pictures differ, the share in which a shot, whatever its size, has the colour
+/// of the first rather than of the second.
+double nearerTheFirst(const Image& shot, const Image& first, const Image& second) {
+    const auto distance = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    int nearer = 0, differing = 0;
+    for (int row = 0; row < shot.height(); ++row) {
+        for (int column = 0; column < shot.width(); ++column) {
+            const int x = column * first.width() / shot.width(), y = row * first.height() / shot.height();
+            const Color one = first.at(x, y), other = second.at(x, y), seen = shot.at(column, row);
+            if (distance(one, other) < 48) continue;
+            ++differing;
+            nearer += distance(seen, one) < distance(seen, other);
+        }
+    }
+    return differing ? static_cast<double>(nearer) / differing : 0;
 }
 
 /// The same user at a desktop, who knows the scenes by their scene files, drawn offscreen in this process.
@@ -292,34 +313,95 @@ TEST_F(RealWindow, ThroughAStormOfResizesItLivesAndAfterwardsShowsWhatAWholeRedr
     EXPECT_THAT(game_->output(), MatchesRegex("(the window system refused[^\n]*\n)?"));
 }
 
-TEST_F(RealWindow, ASavedPhotoSaysInWhichFolderItLies) {
-    // The notice's picture of a folder, drawn where it lies on the notice.
-    const NodePtr layout = loadScene("desktop/notice.csb");
-    layout->child("pictures/rating").setVisible(false);
-    Node& folder = layout->child("pictures/photo");
-    folder.setVisible(true);
-    const Rect box = folder.worldBox();
-    stage().scene().removeAllChildren();
-    stage().scene().add(layout);
-    const Image notice = Window::current()->snapshot();
-    // The settings button's fan opens downwards, and the camera is its second button.
-    const Image button = Image::load("common/mainbtn_set_on.png");
-    const Vec2 settings = Vec2{button.width() / 2.f + 10, button.height() / 2.f + 10} * 0.8f;
-    const Vec2 camera = settings + Vec2{0, 2 * (button.height() + 10) * 0.8f};
-    const Vec2 photo = loadScene("printscreen/printscreen.csb")->child("photo").worldPosition();
+/// A player in the hall who takes photos.
+class Photographer : public RealWindow {
+protected:
+    /// The notice of a photo with the given words, drawn offscreen, and the other form to tell it from.
+    void drawNotice(const std::string& words, const std::string& otherWords) {
+        notice_ = drawnNotice(words);
+        otherNotice_ = drawnNotice(otherWords);
+    }
 
-    ASSERT_TRUE(openTitle("dummy"));
-    ASSERT_TRUE(clickStartForTheHall());
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    desktop_.click({settings.x / kDesignSize.width, settings.y / kDesignSize.height});
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    desktop_.click({camera.x / kDesignSize.width, camera.y / kDesignSize.height});
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    desktop_.click({photo.x / 680, 1 - photo.y / 1024});
-    EXPECT_TRUE(whileRunning(
-        [&] { return likeness(within(desktop_.screenshot(), box), within(notice, box)) > 0.8; }));
+    Image drawnNotice(const std::string& words) {
+        const NodePtr layout = loadScene("desktop/notice.csb");
+        layout->child("pictures/rating").setVisible(false);
+        Node& folder = layout->child("pictures/photo");
+        folder.setVisible(true);
+        layout->sprite("words").setPicture("desktop/" + words + "_yingwen.png");
+        folderBox_ = folder.worldBox();
+        // The title on the ribbon.
+        const Rect wordsBox = layout->child("words").worldBox();
+        titleBox_ = Rect::between({wordsBox.left(), wordsBox.top() - 70}, {wordsBox.right(), wordsBox.top()});
+        stage().scene().removeAllChildren();
+        stage().scene().add(layout);
+        return Window::current()->snapshot();
+    }
+
+    AssertionResult openHall() {
+        const AssertionResult title = openTitle("dummy");
+        if (!title) return title;
+        return clickStartForTheHall();
+    }
+
+    /// Opens the screenshot panel and saves a photo; true once the notice drawn last is shown.
+    AssertionResult takePhoto() {
+        // The settings button's fan opens downwards, and the camera is its second button.
+        const Image button = Image::load("common/mainbtn_set_on.png");
+        const Vec2 settings = Vec2{button.width() / 2.f + 10, button.height() / 2.f + 10} * 0.8f;
+        const Vec2 camera = settings + Vec2{0, 2 * (button.height() + 10) * 0.8f};
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        desktop_.click({settings.x / kDesignSize.width, settings.y / kDesignSize.height});
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        desktop_.click({camera.x / kDesignSize.width, camera.y / kDesignSize.height});
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return tapPhotoButton();
+    }
+
+    /// On the open panel.
+    AssertionResult tapPhotoButton() {
+        const Vec2 photo = loadScene("printscreen/printscreen.csb")->child("photo").worldPosition();
+        desktop_.click({photo.x / 680, 1 - photo.y / 1024});
+        return whileRunning([&] {
+            const Image shot = desktop_.screenshot();
+            return likeness(within(shot, folderBox_), within(notice_, folderBox_)) > 0.8 &&
+                   nearerTheFirst(within(shot, titleBox_), within(notice_, titleBox_),
+                                  within(otherNotice_, titleBox_)) > 0.8;
+        });
+    }
+
+    /// A tap anywhere closes the notice.
+    void closeNotice() {
+        desktop_.click({0.5, 0.5});
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
+
+    Image notice_;
+    Image otherNotice_;
+    Rect folderBox_;
+    Rect titleBox_;
+};
+
+TEST_F(Photographer, ASavedPhotoSaysInWhichFolderItLies) {
+    drawNotice("photo", "photo_no_room");
+    ASSERT_TRUE(openHall());
+    EXPECT_TRUE(takePhoto());
     EXPECT_TRUE(fs::exists(home_ / "Pictures/BoutiqueBloomDays-1.png"));
     expectCleanQuit();
+}
+
+TEST_F(Photographer, OnAFullDiskThePhotoIsNotKeptAndNothingOfItIsLeft) {
+    const fs::path pictures = home_ / "Pictures";
+    const SpoiltFolder disk(pictures, SpoiltFolder::kFull);
+    drawNotice("photo_no_room", "photo");
+    ASSERT_TRUE(openHall());
+    EXPECT_TRUE(takePhoto());
+    closeNotice();
+    EXPECT_TRUE(tapPhotoButton());
+    EXPECT_TRUE(fs::is_empty(pictures));
+    expectCleanQuit();
+    // Told once, as every problem is.
+    EXPECT_EQ(game_->output(), "photo " + (pictures / "BoutiqueBloomDays-1.png").string() +
+                                   " could not be kept: " + disk.reason() + "\n");
 }
 
 using Samples = std::vector<std::int16_t>;
