@@ -105,17 +105,26 @@ TEST_F(PromotionClient, TheInstallIdIsStoredWhenFirstNeededAndRestored) {
     EXPECT_EQ(ads().getMac_Ip(), "42");
 }
 
-TEST_F(PromotionClient, TheListSkipsThisGameAndReadsWrongTypesAsMissing) {
-    server.answer(
-        PromotionServer::kGames,
-        R"({"data":{"apps":[{"app_name":"One"},{"app_bag":"org.example.tested"},{"app_name":7,"app_url":"u"},null]}})");
+TEST_F(PromotionClient, TheListKeepsOnlyOtherGamesWithANameALinkAndAnIcon) {
+    server.answer(PromotionServer::kGames, R"({"data":{"apps":[
+        {"app_name":"One","app_url":"u1","app_image":"i1"},
+        {"app_name":"Me","app_url":"u2","app_image":"i2","app_bag":"org.example.tested"},
+        {"app_name":7,"app_url":"u3","app_image":"i3"},
+        null,
+        5,
+        {"app_url":"u6","app_image":"i6"},
+        {"app_name":"Seven","app_url":"","app_image":"i7"},
+        {"app_name":"Eight","app_url":"u8","app_image":[]},
+        {"app_name":"","app_url":"u9","app_image":"i9","app_bag":3}]}})");
     connect();
-    EXPECT_THAT(games().apps,
-                ElementsAre(FieldsAre(1, "One", "", "", "", nullptr), FieldsAre(3, "", "u", "", "", nullptr),
-                            FieldsAre(4, "", "", "", "", nullptr)));
+    EXPECT_THAT(games().apps, ElementsAre(FieldsAre(1, "One", "u1", "i1", "", nullptr),
+                                          FieldsAre(9, "", "u9", "i9", "", nullptr)));
+    EXPECT_THAT(
+        std::exchange(game().problems(), {}),
+        ElementsAre("the list of games left out 6 of its 9 entries, which lack a name, a link or an icon"));
+    games().clickApp(9);
     games().clickApp(3);
-    games().clickApp(2);
-    EXPECT_THAT(openedLinks(), ElementsAre("u", ""));
+    EXPECT_THAT(openedLinks(), ElementsAre("u9", ""));
 }
 
 TEST_F(PromotionClient, ABadReplyLeavesNothingAndMayBeAskedForAgainAfterAPauseThatGrows) {

@@ -97,9 +97,11 @@ TEST_F(OtherGames, BrokenIconsKeepTheirSpinnersAndHoldUpNoOthers) {
 }
 
 TEST_F(OtherGames, NamesThatAreInvalidOrEndlessStayInTheirSlots) {
-    server.answer(PromotionServer::kGames,
-                  "{\"data\":{\"apps\":[{\"app_name\":\"a\xff\xc3\\u0000b\"},{\"app_name\":\"a\\nb\\nc\\n" +
-                      std::string(5000, 'W') + "\"}]}}");
+    const std::string kLinkAndIcon =
+        R"("app_url":"u","app_image":")" + server.url(PromotionServer::iconPathOf(1)) + '"';
+    server.answer(PromotionServer::kGames, "{\"data\":{\"apps\":[{\"app_name\":\"a\xff\xc3\\u0000b\"," +
+                                               kLinkAndIcon + "},{\"app_name\":\"a\\nb\\nc\\n" +
+                                               std::string(5000, 'W') + "\"," + kLinkAndIcon + "}]}}");
     connect();
     const Node& slots = openExitDialog().child("app");
     ASSERT_THAT(shownGames(slots), SizeIs(2));

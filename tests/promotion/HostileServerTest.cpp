@@ -173,9 +173,10 @@ protected:
         icon_ = plainPicture(144);
         std::string games;
         for (int game = 1; game <= kGames; ++game) {
-            games += (game > 1 ? "," : "") + (R"({"app_name":"Game )" + std::to_string(game) +
-                                              R"(","app_bag":"org.example.game","app_image":")" +
-                                              server_->url("/icon" + std::to_string(game) + ".png") + "\"}");
+            games += (game > 1 ? "," : "") +
+                     (R"({"app_name":"Game )" + std::to_string(game) +
+                      R"(","app_url":"https://example.org/game","app_bag":"org.example.game","app_image":")" +
+                      server_->url("/icon" + std::to_string(game) + ".png") + "\"}");
         }
         list_ = R"({"data":{"apps":[)" + games + "]}}";
     }

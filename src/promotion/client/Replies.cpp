@@ -1,5 +1,6 @@
 #include "promotion/client/Replies.h"
 
+#include "engine/core/Report.h"
 #include "engine/files/Json.h"
 
 namespace boutique::promotion {
@@ -27,9 +28,23 @@ std::vector<NXAPP_TYPE> readApps(std::string_view body) {
     const JsonDocument reply(body);
     std::vector<NXAPP_TYPE> apps;
     int id = 0;
+    int leftOut = 0;
     for (const Json entry : reply.root()["data"]["apps"]) {
-        apps.push_back({++id, entry["app_name"].text(), entry["app_url"].text(), entry["app_image"].text(),
-                        entry["app_bag"].text()});
+        ++id;
+        // Anything else would be a tile that spins for ever and opens nothing.
+        const Json name = entry["app_name"];
+        const Json link = entry["app_url"];
+        const Json icon = entry["app_image"];
+        if (!name.isText() || !link.isText() || !icon.isText() || link.text().empty() ||
+            icon.text().empty()) {
+            ++leftOut;
+            continue;
+        }
+        apps.push_back({id, name.text(), link.text(), icon.text(), entry["app_bag"].text()});
+    }
+    if (leftOut > 0) {
+        report("the list of games left out " + std::to_string(leftOut) + " of its " + std::to_string(id) +
+               " entries, which lack a name, a link or an icon");
     }
     return apps;
 }

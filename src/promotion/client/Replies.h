@@ -9,6 +9,8 @@
 namespace boutique::promotion {
 
 [[nodiscard]] std::optional<NXAD_TYPE> readAdvert(std::string_view body);
+/// The games whose name, link and icon are texts, and the link and icon not empty. One line tells how many
+/// entries were no such games.
 [[nodiscard]] std::vector<NXAPP_TYPE> readApps(std::string_view body);
 /// The policy's HTML.
 [[nodiscard]] std::optional<std::string> readPrivacyPolicy(std::string_view body);
