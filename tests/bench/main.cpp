@@ -141,6 +141,15 @@ void measureVisits(Game& game, double threeLayers, double emptyWindowMiB, bool t
 void measureMoreGames(Game& game, double threeLayers) {
     printRow("longest frame of opening the more-games page, 1000 games", "ms",
              measureMoreGamesPage(game, 15).percentile(50), threeLayers, 16.7);
+    const IconArrival icons = measureIconArrival(game);
+    printRow("longest frame while 25 icons of 4096 x 4096 pixels arrive", "ms", icons.longestFrameOfHugeIcons,
+             threeLayers, 16.7);
+    printRow("until 24 of 25 icons show, while the first one stalls", "s", icons.secondsToFillBesideAStall,
+             std::nullopt, 3);
+    printRow("until each of 25 stalling icons is asked for, at most 60 s", "s",
+             icons.secondsToAskForAllStalling, std::nullopt, 45);
+    std::printf("  icon requests in the first 30 s while every icon stalls: %d\n",
+                icons.requestsInHalfOfThat);
 }
 
 }  // namespace

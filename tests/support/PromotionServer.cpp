@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -28,7 +29,7 @@ std::string readFile(const std::filesystem::path& file) {
 }
 
 /// A PNG file of a flower, whose colour and petals follow from `number`.
-std::string flowerPicture(int number, int width, int height) {
+std::string flowerOf(int number, int width, int height) {
     constexpr Color kGrounds[] = {
         {255, 140, 180}, {120, 200, 240}, {170, 140, 230}, {120, 210, 160}, {255, 170, 110}};
     const int petals = 5 + number % 4;
@@ -64,21 +65,39 @@ struct PromotionServer::Running {
     struct Answer {
         int status = 404;
         std::string body;
+        bool stalls = false;
     };
 
     Running() {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
             requests.push_back(request.method + ' ' + request.target + ' ' + request.body);
+            if (answers[request.path].stalls) {
+                closed.wait(lock, [this] { return closing; });
+                return;
+            }
             response.status = answers[request.path].status;
             response.body = answers[request.path].body;
         };
         // An open connection would keep the server from stopping.
         routes.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
+        // Stalled requests hold on to their threads, and the others must still be answered.
+        routes.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         server.emplace(routes);
     }
 
+    ~Running() {
+        {
+            const std::lock_guard lock(mutex);
+            closing = true;
+        }
+        closed.notify_all();
+    }
+
+    static constexpr size_t kThreads = 64;
     std::mutex mutex;
+    std::condition_variable closed;
+    bool closing = false;
     std::map<std::string, Answer> answers;
     std::vector<std::string> requests;
     httplib::Server routes;
@@ -114,7 +133,7 @@ void PromotionServer::listGames(int count, bool inChinese) {
     const std::vector<std::string>& names = inChinese ? kChineseNames : kEnglishNames;
     std::string games;
     for (int game = 1; game <= count; ++game) {
-        answer(iconPathOf(game), flowerPicture(game, 144, 144));
+        answer(iconPathOf(game), flowerOf(game, 144, 144));
         games += (game > 1 ? "," : "") + jsonObject({{"app_name", names[(game - 1) % names.size()]},
                                                      {"app_url", linkOf(game)},
                                                      {"app_image", url(iconPathOf(game))},
@@ -124,7 +143,7 @@ void PromotionServer::listGames(int count, bool inChinese) {
 }
 
 void PromotionServer::offerAdvert(bool withVideo) {
-    answer(kPoster, flowerPicture(1, 400, 600));
+    answer(kPoster, flowerOf(1, 400, 600));
     answer("/clip.mp4", readFile(TEST_CLIP));
     const std::string advert = jsonObject({{"advert_code", "AD-7"},
                                            {"advert_name", "Pony Salon"},
@@ -138,6 +157,15 @@ void PromotionServer::offerAdvert(bool withVideo) {
 
 void PromotionServer::offerPolicy(const std::string& html) {
     answer(kPolicy, R"({"data":)" + jsonObject({{"content", html}}) + '}');
+}
+
+std::string PromotionServer::flowerPicture(int number, int side) {
+    return flowerOf(number, side, side);
+}
+
+void PromotionServer::stall(const std::string& path) {
+    const std::lock_guard lock(running_->mutex);
+    running_->answers[path].stalls = true;
 }
 
 std::vector<std::string> PromotionServer::takeRequests() {

@@ -26,6 +26,10 @@ public:
     void listGames(int count, bool inChinese = false);
     [[nodiscard]] static std::string linkOf(int game);
     [[nodiscard]] static std::string iconPathOf(int game);
+    /// A PNG file of a flower, `side` pixels square, whose colour and petals follow from `number`.
+    [[nodiscard]] static std::string flowerPicture(int number, int side);
+    /// Requests for `path` get no answer for as long as the server runs.
+    void stall(const std::string& path);
     /// Advert 42, code "AD-7", which opens "org.example.advertised". Its video lasts one second.
     void offerAdvert(bool withVideo);
     /// `html` must need no escaping in JSON.
