@@ -162,21 +162,23 @@ TEST_F(PromotionClient, ABadReplyLeavesNothingAndMayBeAskedForAgainAfterAPauseTh
     }
 }
 
-TEST_F(PromotionClient, IconsComeOneAtATimeAndGoWithTheirList) {
+TEST_F(PromotionClient, IconsComeAFewAtATimeEachOnceAndGoWithTheirList) {
     connect();
     server.takeRequests();
-    games().onDownAppHttp(1);
-    games().onDownAppHttp(2);
-    EXPECT_THAT(requests(), ElementsAre("GET /icon1.png "));
+    for (const int id : {1, 1, 2, 3, 4, 5, 6, 7, 8}) {
+        games().onDownAppHttp(id);
+    }
+    EXPECT_THAT(requests(), UnorderedElementsAre("GET /icon1.png ", "GET /icon2.png ", "GET /icon3.png ",
+                                                 "GET /icon4.png ", "GET /icon5.png ", "GET /icon6.png "));
     const std::weak_ptr<Texture> icon = games().getApp(1).app_png;
     EXPECT_FALSE(icon.expired());
 
-    games().onDownAppHttp(2);
+    games().onDownAppHttp(7);
     games().clearAppList();
     EXPECT_TRUE(icon.expired());
-    games().apps = {{.app_id = 2, .app_image = "another game's"}};
+    games().apps = {{.app_id = 7, .app_image = "another game's"}};
     PromotionServer::finishRequests();
-    EXPECT_EQ(games().getApp(2).app_png, nullptr);
+    EXPECT_EQ(games().getApp(7).app_png, nullptr);
 }
 
 TEST_F(PromotionClient, AnAdvertWhosePictureIsUnsoundIsDroppedAndAskedForAgain) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "../engine/LocalServer.h"
+#include "PromotionTest.h"
 #include "promotion/client/NXAppManager.h"
 #include "promotion/games/NXAppView.h"
 #include "support/GameTest.h"
@@ -185,6 +186,7 @@ protected:
         GameSetup setup;
         setup.promotion.baseUrl = server_->url("");
         setup.promotion.timeLimit = kTimeLimit;
+        setup.promotion.pictureTimeLimit = kTimeLimit;
         launch(setup).onFrame = PromotionServer::finishRequests;
         PromotionServer::finishRequests();
     }
@@ -278,6 +280,38 @@ TEST_P(HostileServer, IsAskedEverLessOftenHoldsLittleAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, HostileServer, ValuesIn(kHostilities),
                          [](const auto& each) { return each.param.name; });
+
+class StallingIcon : public PromotionTest {};
+
+TEST_F(StallingIcon, HoldsUpNoOtherSlotOfThePage) {
+    constexpr int kPageGames = 25;
+    server.listGames(kPageGames);
+    server.stall(PromotionServer::iconPathOf(1));
+    connect();
+    // In real time: a stall would otherwise stop the game's clock.
+    game().onFrame = nullptr;
+    NXAppView::open();
+    const auto opened = std::chrono::steady_clock::now();
+    const auto slotsWithIcons = [] {
+        int filled = 0;
+        for (const Node& row : Game::get<NXAppView>().ui().child("app").children()) {
+            for (const Node& slot : row.child("app").children()) {
+                filled +=
+                    slot.isVisible() && slot.sprite("icon").isVisible() &&
+                    slot.sprite("icon").texture() == NXAppManager::getInstance().getApp(slot.tag()).app_png;
+            }
+        }
+        return filled;
+    };
+    while (slotsWithIcons() < kPageGames - 1 && std::chrono::steady_clock::now() - opened < 20s) {
+        game().frame();
+        std::this_thread::sleep_for(5ms);
+    }
+    // A picture may take 10 s, and this one would stall for ever.
+    EXPECT_LT(std::chrono::steady_clock::now() - opened, 5s);
+    EXPECT_EQ(slotsWithIcons(), kPageGames - 1);
+    EXPECT_EQ(NXAppManager::getInstance().getApp(1).app_png, nullptr);
+}
 
 }  // namespace
 }  // namespace boutique

@@ -12,6 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kListPath = "/v1/api/appList";
+/// As many as a browser asks one host for at once.
+constexpr size_t kMostDownloads = 6;
 
 }  // namespace
 
@@ -56,14 +58,15 @@ void NXAppManager::onDownAppHttp(int id) {
     // Slots ask in the same order every time. An icon that has failed waits out its pause, and those after it
     // take their turns meanwhile.
     const std::string address = getApp(id).app_image;
-    if (downloading || !promotion::mayAsk(address)) return;
-    downloading = true;
+    if (downloading.size() >= kMostDownloads || downloading.contains(address) || !promotion::mayAsk(address))
+        return;
+    downloading.insert(address);
     promotion::download(std::to_string(id), address,
                         std::bind_front(&NXAppManager::onResponseCallback_Down, this, address));
 }
 
 void NXAppManager::onResponseCallback_Down(const std::string& address, const HttpResponse& response) {
-    downloading = false;
+    downloading.erase(address);
     TexturePtr icon = promotion::iconOf(response);
     promotion::noteAnswer(address, icon != nullptr);
     // The list may have been replaced meanwhile, and the id be another game's now.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "promotion/client/Protocol.h"
 
 namespace boutique {
@@ -33,8 +35,8 @@ public:
     void clearAppList();
 
     void onLoadAppHttp();
-    /// Downloads the game's icon, unless a download is running or the icon waits out a pause after a failure:
-    /// the view asks again later.
+    /// Downloads the game's icon, unless it is on its way, a few others are, or it waits out a pause after a
+    /// failure: the view asks again later.
     void onDownAppHttp(int id);
     /// Reports that the more-games page was opened.
     void onClickAppHttp();
@@ -44,7 +46,8 @@ private:
     void onResponseCallback_Down(const std::string& address, const engine::HttpResponse& response);
     static void onResponseCallback_Click(const engine::HttpResponse&) {}
 
-    bool downloading = false;
+    /// The icons on their way. A few come side by side, so that one whose host stalls holds up no other.
+    std::set<std::string> downloading;
 };
 
 }  // namespace boutique

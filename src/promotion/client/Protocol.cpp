@@ -47,7 +47,7 @@ void post(std::string tag, std::string_view path, std::initializer_list<Field> f
 void download(std::string tag, std::string address, HttpCallback onResponse) {
     sendHttp({.url = std::move(address),
               .tag = std::move(tag),
-              .timeLimit = settings().timeLimit,
+              .timeLimit = settings().pictureTimeLimit,
               .sizeLimit = kMostPictureBytes},
              std::move(onResponse));
 }

@@ -15,8 +15,10 @@ struct Settings {
     /// The game's code on the server.
     std::string appCode;
     std::string packageId;
-    /// For a whole exchange with the server or a picture's host.
+    /// For a whole exchange with the server.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(30);
+    /// For a whole download of a picture, which is small: a host that stalls holds up no more than this.
+    std::chrono::milliseconds pictureTimeLimit = std::chrono::seconds(10);
 };
 
 /// The build's settings, unless they are replaced before the game launches.
