@@ -1,4 +1,5 @@
 #include "PromotionTest.h"
+#include "engine/platform/Window.h"
 #include "promotion/SDKManager.h"
 #include "promotion/client/NXAppManager.h"
 #include "promotion/client/NXYinSiManager.h"
@@ -257,6 +258,26 @@ TEST_P(MoreGamesPage, AThousandGamesAreBuiltAsTheyComeNearAndHiddenWhenFarAway) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MoreGamesPage, Range(0, 3));
+
+TEST_F(OtherGames, IconsHaveAsManyPixelsAsADenseWindowShowsThemWith) {
+    constexpr float kDensity = 2;
+    server.listGames(4);
+    for (int icon = 1; icon <= 4; ++icon) {
+        server.answer(PromotionServer::iconPathOf(icon), PromotionServer::flowerPicture(icon, 400));
+    }
+    connect({.density = kDensity});
+    ASSERT_EQ(Window::current()->pixelsPerUnit(), kDensity);
+    const NodeList slots = openPage().ui().child("app").firstChild().child("app").children();
+    game().wait(0.5f);
+    // No layout of a slot is larger than the one that covers the window.
+    const float largest = kDensity * 80 * bigScale(kShortDesignSize);
+    for (const Node& slot : slots) {
+        EXPECT_TRUE(showsItsIcon(slot));
+        const Sprite& icon = slot.sprite("icon");
+        EXPECT_THAT(icon.texture()->size().width,
+                    AllOf(Ge(kDensity * icon.worldBox().size.width), Le(std::ceil(largest))));
+    }
+}
 
 TEST_F(OtherGames, TheGridHasARowForEachFourGamesInListOrder) {
     const std::map<int, std::vector<std::vector<int>>> rowsOfGames = {

@@ -30,14 +30,16 @@ Game::Game(const GameSetup& setup) : Game(LaunchedByHost{}) {
     promotion::settings() = setup.promotion;
 
     boutiqueAppInit();
-    const bool launched =
-        setUpPlatform({.assetFolder = assetFolderOfExecutable(),
-                       .storeFile = setup.storeFile,
-                       .host = host_,
-                       .audio = setup.audio ? setup.audio : audio_,
-                       .wallClock = [clock = wallClock_] { return *clock; }}) &&
-        Window::open({.stageSize = setup.window, .topInset = setup.notch, .offscreen = true}) &&
-        Application::current().onLaunch();
+    const bool launched = setUpPlatform({.assetFolder = assetFolderOfExecutable(),
+                                         .storeFile = setup.storeFile,
+                                         .host = host_,
+                                         .audio = setup.audio ? setup.audio : audio_,
+                                         .wallClock = [clock = wallClock_] { return *clock; }}) &&
+                          Window::open({.stageSize = setup.window,
+                                        .topInset = setup.notch,
+                                        .offscreen = true,
+                                        .density = setup.density}) &&
+                          Application::current().onLaunch();
     if (!launched) throw Stuck(problems_->empty() ? "the game did not launch" : problems_->back());
     if (setup.banner > 0) SDKManager::getInstance().onBannerSuccess();
     if (setup.hasVideos) {

@@ -17,6 +17,8 @@ struct Stuck : std::runtime_error {
 
 struct GameSetup {
     engine::Size window = kDesignSize;
+    /// Pixels across a unit of the window, as on a dense screen.
+    float density = 1;
     /// Units that a notch hides at the top.
     float notch = 0;
     /// Above 0, the host has a banner this high.

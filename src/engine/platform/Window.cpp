@@ -68,7 +68,8 @@ bool Window::open(const WindowOptions& options) {
     if (!initVideo()) return false;
 
     request(Application::current().surfaceAttributes());
-    const Size size = options.offscreen ? options.stageSize : fittedToScreen(options.stageSize);
+    const Size size =
+        options.offscreen ? options.stageSize * options.density : fittedToScreen(options.stageSize);
     SDL_Window* handle = SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
         static_cast<int>(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -167,6 +168,10 @@ Transform Window::stageToPixels() const {
     const float scale = std::min(pixels.width / units.width, pixels.height / units.height);
     const Rect shown = Rect::around(pixels.center(), units * scale);
     return {{scale, 0}, {0, -scale}, {shown.left(), shown.top()}};
+}
+
+float Window::pixelsPerUnit() const {
+    return stageToPixels().xAxis.x;
 }
 
 bool Window::showsStageAt(Vec2 fraction) const {

@@ -19,8 +19,9 @@ struct WindowOptions {
     Size stageSize;
     /// Units at the stage's top edge that a notch hides.
     float topInset = 0;
-    /// True: no display is needed, and the window has a pixel for each unit of the stage.
+    /// True: no display is needed, and the window has `density` pixels across each unit of the stage.
     bool offscreen = false;
+    float density = 1;
     /// An asset, or "".
     std::string icon;
 };
@@ -47,6 +48,8 @@ public:
     [[nodiscard]] bool showsStageAt(Vec2 fraction) const;
     /// In the units of mouse events, which on a dense screen are larger than pixels.
     [[nodiscard]] Size size() const;
+    /// Pixels across a unit of the stage, as it is shown now.
+    [[nodiscard]] float pixelsPerUnit() const;
 
     /// A wall for the bars beside the stage; without one they are black.
     void setSurround(const SurroundLook& look) { surround_.emplace(look); }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/platform/Window.h"
+
 namespace boutique::promotion {
 
 using namespace engine;
@@ -62,11 +64,16 @@ TexturePtr pictureOf(const HttpResponse& response) {
 
 TexturePtr iconOf(const HttpResponse& response) {
     if (!response.isOk()) return nullptr;
-    // Every slot lies in a layout that is at most this much larger than its design.
+    return Texture::from(Image::decode(response.body).shrunkToFit(iconPixels()));
+}
+
+int iconPixels() {
+    // Every slot lies in a layout that is at most this much larger than its design, and the window shows a
+    // unit of the stage with this many pixels.
     const float scale =
         std::max(windowSize().width / kShortDesignSize.width, windowSize().height / kShortDesignSize.height);
-    return Texture::from(
-        Image::decode(response.body).shrunkToFit(static_cast<int>(std::ceil(kIconWidth * scale))));
+    const float density = Window::current() ? Window::current()->pixelsPerUnit() : 1;
+    return static_cast<int>(std::ceil(kIconWidth * scale * density));
 }
 
 bool mayAsk(const std::string& address) {

@@ -45,6 +45,8 @@ void download(std::string tag, std::string address, engine::HttpCallback onRespo
 [[nodiscard]] engine::TexturePtr pictureOf(const engine::HttpResponse& response);
 /// The same, no larger than any slot shows it in this window.
 [[nodiscard]] engine::TexturePtr iconOf(const engine::HttpResponse& response);
+/// The most pixels across that a slot shows an icon with in this window.
+[[nodiscard]] int iconPixels();
 
 // What the game fetches by itself it would fetch again and again from a server that fails. So once an
 // address has failed, it waits 1 s before it is asked again, and after each further failure twice as long,
