@@ -1,3 +1,4 @@
+#include <time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -280,6 +281,47 @@ TEST_P(HostileServer, IsAskedEverLessOftenHoldsLittleAndPlayGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, HostileServer, ValuesIn(kHostilities),
                          [](const auto& each) { return each.param.name; });
+
+/// Processor time that this thread has taken.
+double threadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+class HugeIcons : public PromotionTest {};
+
+TEST_F(HugeIcons, AreDecodedAndShrunkOffTheEngineThread) {
+    constexpr int kIcons = 3;
+    const std::string huge = plainPicture(4096);
+    for (int icon = 1; icon <= kIcons; ++icon) {
+        server.answer(PromotionServer::iconPathOf(icon), huge);
+    }
+    connect();
+    double start = threadSeconds();
+    std::ignore = Image::decode(huge).shrunkToFit(promotion::iconPixels());
+    const double oneDecode = threadSeconds() - start;
+
+    start = threadSeconds();
+    for (int icon = 1; icon <= kIcons; ++icon) {
+        NXAppManager::getInstance().onDownAppHttp(icon);
+    }
+    // Waits as `finishRequests` does, but more lightly.
+    while (pendingHttpRequests() > 0 || Texture::untakenPrepared() > 0) {
+        std::this_thread::sleep_for(5ms);
+        stage().advance({});
+    }
+    const double engineThread = threadSeconds() - start;
+    for (int icon = 1; icon <= kIcons; ++icon) {
+        const TexturePtr picture = NXAppManager::getInstance().getApp(icon).app_png;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size().width, promotion::iconPixels());
+    }
+    RecordProperty("engineThreadSeconds", std::to_string(engineThread));
+    RecordProperty("oneDecodeSeconds", std::to_string(oneDecode));
+    // Waiting takes next to nothing, and decoding the three on this thread would take three times as much.
+    EXPECT_LT(engineThread, oneDecode) << "seconds of this thread's processor time";
+}
 
 class StallingIcon : public PromotionTest {};
 

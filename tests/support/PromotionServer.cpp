@@ -175,7 +175,7 @@ std::vector<std::string> PromotionServer::takeRequests() {
 
 void PromotionServer::finishRequests() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (pendingHttpRequests() > 0 && !stage().isPaused()) {
+    while ((pendingHttpRequests() > 0 || Texture::untakenPrepared() > 0) && !stage().isPaused()) {
         if (std::chrono::steady_clock::now() > deadline) throw Stuck("waited in vain for the server");
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         stage().advance({});

@@ -38,8 +38,9 @@ public:
     /// What has arrived since the last call, each as "METHOD path body".
     std::vector<std::string> takeRequests();
 
-    /// Waits in real time, while the game's time stands still, until every request has been answered. Called
-    /// after each frame, it makes a run independent of the machine's speed.
+    /// Waits in real time, while the game's time stands still, until every request has been answered and
+    /// every picture that came made ready. Called after each frame, it makes a run independent of the
+    /// machine's speed.
     static void finishRequests();
 
 private:

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,15 +34,41 @@ public:
                     files.emplace_back(std::move(*file), std::promise<Result>()).second.get_future();
             }
         }
-        std::erase_if(workers_, [](const std::future<void>& worker) {
-            return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
+        forgetFinishedWorkers();
         workers_.push_back(
             std::async(std::launch::async, [files = std::move(files), work = std::move(work)]() mutable {
                 for (auto& [file, result] : files) {
                     result.set_value(work(file));
                 }
             }));
+    }
+
+    /// Runs `work` on another thread for a result that `take(key)` gives, after all that was queued before
+    /// it: for results that take much memory while they are worked out. Then `done` is called there, once
+    /// `take` would no longer wait. A result under the same key that nobody has taken is dropped.
+    void queue(const std::string& key, std::function<Result()> work, std::function<void()> done) {
+        std::promise<Result> result;
+        pending_[key] = result.get_future();
+        {
+            const std::lock_guard lock(queue_->mutex);
+            queue_->jobs.push_back({std::move(result), std::move(work), std::move(done)});
+            if (std::exchange(queue_->isDraining, true)) return;
+        }
+        forgetFinishedWorkers();
+        workers_.push_back(std::async(std::launch::async, [queue = queue_] {
+            for (;;) {
+                std::unique_lock lock(queue->mutex);
+                if (queue->jobs.empty()) {
+                    queue->isDraining = false;
+                    return;
+                }
+                Job job = std::move(queue->jobs.front());
+                queue->jobs.pop_front();
+                lock.unlock();
+                job.result.set_value(job.work());
+                if (job.done) job.done();
+            }
+        }));
     }
 
     /// The result for an asset, once it is ready; no value when none was started.
@@ -57,6 +86,8 @@ public:
     }
     void forgetAll() { pending_.clear(); }
     [[nodiscard]] bool has(const std::string& path) const { return pending_.contains(path); }
+    /// How many results have been started and not yet taken or forgotten.
+    [[nodiscard]] int untaken() const { return static_cast<int>(pending_.size()); }
     /// Whether the result for an asset is still being worked out, so that `take` would wait for it.
     [[nodiscard]] bool isWorking(const std::string& path) const {
         const auto started = pending_.find(path);
@@ -65,7 +96,26 @@ public:
     }
 
 private:
+    struct Job {
+        std::promise<Result> result;
+        std::function<Result()> work;
+        std::function<void()> done;
+    };
+    struct Queue {
+        std::mutex mutex;
+        std::deque<Job> jobs;
+        /// A worker takes the jobs one after the other until none is left.
+        bool isDraining = false;
+    };
+
+    void forgetFinishedWorkers() {
+        std::erase_if(workers_, [](const std::future<void>& worker) {
+            return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+    }
+
     std::map<std::string, std::future<Result>> pending_;
+    std::shared_ptr<Queue> queue_ = std::make_shared<Queue>();
     /// Destroyed at exit, which waits for the results that nobody came for.
     std::vector<std::future<void>> workers_;
 };

@@ -183,6 +183,12 @@ ReadAhead<Texture::Prepared>& prefetches() {
     return prefetches;
 }
 
+/// Pictures that came from elsewhere, made ready one after the other.
+ReadAhead<Texture::Prepared>& preparations() {
+    static ReadAhead<Texture::Prepared> preparations;
+    return preparations;
+}
+
 }  // namespace
 
 std::uint64_t Texture::newStamp() {
@@ -299,6 +305,29 @@ void Texture::prefetch(const std::vector<std::string>& paths) {
     // Most pictures are shown by sprites, which hold the part that shows.
     prefetches().start(
         wanted, [](const std::string& file) { return Prepared(Image::decodeFile(file), Holds::shownPart); });
+}
+
+void Texture::prepare(const std::string& key, std::string bytes, int longestSide,
+                      std::function<void()> ready) {
+    Image::readyDecoders();
+    preparations().queue(
+        key,
+        [bytes = std::move(bytes), longestSide] {
+            Image picture = Image::decode(bytes);
+            if (std::max(picture.width(), picture.height()) > longestSide)
+                picture = picture.shrunkToFit(longestSide);
+            return Prepared(std::move(picture), Holds::everything);
+        },
+        std::move(ready));
+}
+
+TexturePtr Texture::takePrepared(const std::string& key) {
+    auto prepared = preparations().take(key);
+    return prepared ? from(std::move(*prepared), Holds::everything) : nullptr;
+}
+
+int Texture::untakenPrepared() {
+    return preparations().untaken();
 }
 
 void Texture::forget(const std::vector<std::string>& paths) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,17 @@ public:
     [[nodiscard]] static bool isPrefetched(const std::string& path);
     /// Whether `prefetch` is still making the asset ready, so that a `load` of it now would wait.
     [[nodiscard]] static bool isBeingPrefetched(const std::string& path);
+    /// Begins to decode a picture's bytes, shrink it to at most `longestSide` pixels and make it ready on
+    /// another thread, after what was begun so before it, for a picture that has come from elsewhere: one
+    /// that is large takes much memory while it is decoded. There `ready` is called once it is done; then
+    /// `takePrepared(key)`, on the engine's thread, gives the texture at once.
+    static void prepare(const std::string& key, std::string bytes, int longestSide,
+                        std::function<void()> ready);
+    /// What `prepare` made of the bytes: null when they are no sound picture, or nothing was begun under the
+    /// key.
+    [[nodiscard]] static std::shared_ptr<Texture> takePrepared(const std::string& key);
+    /// Pictures begun by `prepare` that have not yet been taken.
+    [[nodiscard]] static int untakenPrepared();
     /// Drops the cached textures that nothing else holds. What `prefetch` makes ready stays.
     static void dropUnheld();
     /// Drops the cached textures that nothing else holds, and the pictures made ready that none has asked

@@ -66,12 +66,15 @@ void NXAppManager::onDownAppHttp(int id) {
 }
 
 void NXAppManager::onResponseCallback_Down(const std::string& address, const HttpResponse& response) {
-    downloading.erase(address);
-    TexturePtr icon = promotion::iconOf(response);
-    promotion::noteAnswer(address, icon != nullptr);
-    // The list may have been replaced meanwhile, and the id be another game's now.
-    const auto app = std::ranges::find(apps, std::stoi(response.tag), &NXAPP_TYPE::app_id);
-    if (app != apps.end() && app->app_image == address) app->app_png = std::move(icon);
+    const int id = std::stoi(response.tag);
+    promotion::prepareIcon(response, [this, address, id](TexturePtr icon) {
+        // On its way until here, so that no icon is decoded twice, nor many large ones at once.
+        downloading.erase(address);
+        promotion::noteAnswer(address, icon != nullptr);
+        // The list may have been replaced meanwhile, and the id be another game's now.
+        const auto app = std::ranges::find(apps, id, &NXAPP_TYPE::app_id);
+        if (app != apps.end() && app->app_image == address) app->app_png = std::move(icon);
+    });
 }
 
 void NXAppManager::onClickAppHttp() {

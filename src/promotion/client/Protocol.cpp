@@ -62,9 +62,13 @@ TexturePtr pictureOf(const HttpResponse& response) {
     return response.isOk() ? Texture::from(Image::decode(response.body)) : nullptr;
 }
 
-TexturePtr iconOf(const HttpResponse& response) {
-    if (!response.isOk()) return nullptr;
-    return Texture::from(Image::decode(response.body).shrunkToFit(iconPixels()));
+void prepareIcon(const HttpResponse& response, std::function<void(TexturePtr)> ready) {
+    if (!response.isOk()) return ready(nullptr);
+    static int lastIcon = 0;
+    const std::string key = "icon " + std::to_string(++lastIcon);
+    Texture::prepare(key, response.body, iconPixels(), [key, ready = std::move(ready)] {
+        stage().post([key, ready] { ready(Texture::takePrepared(key)); });
+    });
 }
 
 int iconPixels() {

@@ -43,8 +43,9 @@ void download(std::string tag, std::string address, engine::HttpCallback onRespo
 
 /// Null when the download failed, or is no sound picture.
 [[nodiscard]] engine::TexturePtr pictureOf(const engine::HttpResponse& response);
-/// The same, no larger than any slot shows it in this window.
-[[nodiscard]] engine::TexturePtr iconOf(const engine::HttpResponse& response);
+/// Makes the same on another thread, no larger than any slot shows it in this window, and hands it to `ready`
+/// on the engine's thread: a large picture takes a while to decode and shrink.
+void prepareIcon(const engine::HttpResponse& response, std::function<void(engine::TexturePtr)> ready);
 /// The most pixels across that a slot shows an icon with in this window.
 [[nodiscard]] int iconPixels();
 
