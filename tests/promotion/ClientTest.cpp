@@ -163,22 +163,34 @@ TEST_F(PromotionClient, ABadReplyLeavesNothingAndMayBeAskedForAgainAfterAPauseTh
 }
 
 TEST_F(PromotionClient, IconsComeAFewAtATimeEachOnceAndGoWithTheirList) {
-    connect();
+    for (int icon = 1; icon <= 6; ++icon) {
+        server.stall(PromotionServer::iconPathOf(icon));
+    }
+    GameSetup setup;
+    setup.promotion.pictureTimeLimit = std::chrono::seconds(2);
+    connect(setup);
     server.takeRequests();
     for (const int id : {1, 1, 2, 3, 4, 5, 6, 7, 8}) {
         games().onDownAppHttp(id);
     }
-    EXPECT_THAT(requests(), UnorderedElementsAre("GET /icon1.png ", "GET /icon2.png ", "GET /icon3.png ",
-                                                 "GET /icon4.png ", "GET /icon5.png ", "GET /icon6.png "));
-    const std::weak_ptr<Texture> icon = games().getApp(1).app_png;
+    std::vector<std::string> stalled;
+    for (int wait = 0; stalled.size() < 6 && wait < 1000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::ranges::move(server.takeRequests(), std::back_inserter(stalled));
+    }
+    EXPECT_THAT(stalled, UnorderedElementsAre("GET /icon1.png ", "GET /icon2.png ", "GET /icon3.png ",
+                                              "GET /icon4.png ", "GET /icon5.png ", "GET /icon6.png "));
+    EXPECT_THAT(requests(), UnorderedElementsAre("GET /icon7.png ", "GET /icon8.png "))
+        << "once the stalled ones have run out of time";
+    const std::weak_ptr<Texture> icon = games().getApp(7).app_png;
     EXPECT_FALSE(icon.expired());
 
-    games().onDownAppHttp(7);
+    games().onDownAppHttp(9);
     games().clearAppList();
     EXPECT_TRUE(icon.expired());
-    games().apps = {{.app_id = 7, .app_image = "another game's"}};
+    games().apps = {{.app_id = 9, .app_image = "another game's"}};
     PromotionServer::finishRequests();
-    EXPECT_EQ(games().getApp(7).app_png, nullptr);
+    EXPECT_EQ(games().getApp(9).app_png, nullptr);
 }
 
 TEST_F(PromotionClient, AnAdvertWhosePictureIsUnsoundIsDroppedAndAskedForAgain) {

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kListPath = "/v1/api/appList";
 /// As many as a browser asks one host for at once.
 constexpr size_t kMostDownloads = 6;
+/// A slot that waits for its icon asks every 0.1 s; one that has not asked for longer has gone.
+constexpr Duration kWishLasts = std::chrono::milliseconds(500);
 
 }  // namespace
 
@@ -55,14 +57,39 @@ void NXAppManager::onResponseCallback_Load(const HttpResponse& response) {
 }
 
 void NXAppManager::onDownAppHttp(int id) {
-    // Slots ask in the same order every time. An icon that has failed waits out its pause, and those after it
-    // take their turns meanwhile.
     const std::string address = getApp(id).app_image;
-    if (downloading.size() >= kMostDownloads || downloading.contains(address) || !promotion::mayAsk(address))
-        return;
-    downloading.insert(address);
-    promotion::download(std::to_string(id), address,
-                        std::bind_front(&NXAppManager::onResponseCallback_Down, this, address));
+    if (address.empty()) return;
+    wanted[address] = {id, stage().playedTime()};
+    startDownloads();
+}
+
+void NXAppManager::startDownloads() {
+    // Slots ask in the same order every time. Of the icons that they want, those tried least often go first,
+    // so that icons which keep failing take turns with those not yet tried, and an icon that has failed
+    // waits out its pause.
+    const Duration now = stage().playedTime();
+    std::erase_if(wanted, [now](const auto& wish) { return now - wish.second.askedAt > kWishLasts; });
+    while (downloading.size() < kMostDownloads) {
+        const Wish* next = nullptr;
+        const std::string* nextAddress = nullptr;
+        for (const auto& [address, wish] : wanted) {
+            if (downloading.contains(address) || !promotion::mayAsk(address)) continue;
+            if (!next || tries[address] < tries[*nextAddress] ||
+                (tries[address] == tries[*nextAddress] && wish.id < next->id)) {
+                next = &wish;
+                nextAddress = &address;
+            }
+        }
+        if (!next) return;
+        const std::string address = *nextAddress;
+        const int id = next->id;
+        // A slot whose icon fails asks again.
+        wanted.erase(address);
+        ++tries[address];
+        downloading.insert(address);
+        promotion::download(std::to_string(id), address,
+                            std::bind_front(&NXAppManager::onResponseCallback_Down, this, address));
+    }
 }
 
 void NXAppManager::onResponseCallback_Down(const std::string& address, const HttpResponse& response) {
@@ -71,9 +98,11 @@ void NXAppManager::onResponseCallback_Down(const std::string& address, const Htt
         // On its way until here, so that no icon is decoded twice, nor many large ones at once.
         downloading.erase(address);
         promotion::noteAnswer(address, icon != nullptr);
+        if (icon) tries.erase(address);
         // The list may have been replaced meanwhile, and the id be another game's now.
         const auto app = std::ranges::find(apps, id, &NXAPP_TYPE::app_id);
         if (app != apps.end() && app->app_image == address) app->app_png = std::move(icon);
+        startDownloads();
     });
 }
 

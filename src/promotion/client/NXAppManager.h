@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "promotion/client/Protocol.h"
@@ -46,8 +47,19 @@ private:
     void onResponseCallback_Down(const std::string& address, const engine::HttpResponse& response);
     static void onResponseCallback_Click(const engine::HttpResponse&) {}
 
+    struct Wish {
+        int id = 0;
+        engine::Duration askedAt{};
+    };
+
+    void startDownloads();
+
     /// The icons on their way. A few come side by side, so that one whose host stalls holds up no other.
     std::set<std::string> downloading;
+    /// The icons that slots have asked for lately, by address.
+    std::map<std::string, Wish> wanted;
+    /// How often each icon has been downloaded in vain, or is being downloaded.
+    std::map<std::string, int> tries;
 };
 
 }  // namespace boutique
