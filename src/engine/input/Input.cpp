@@ -10,16 +10,6 @@ namespace {
 
 using Heights = std::unordered_map<const Node*, int>;
 
-/// Numbers the nodes in the order they are drawn in.
-void measureHeights(const Node& node, Heights& heights) {
-    const auto number = [&] { heights.try_emplace(&node, static_cast<int>(heights.size())); };
-    for (const Node& child : node.children()) {
-        if (child.z() >= 0) number();
-        measureHeights(child, heights);
-    }
-    number();
-}
-
 Touch movedTo(Touch touch, Vec2 point) {
     touch.previous = std::exchange(touch.location, point);
     return touch;
@@ -29,7 +19,8 @@ Touch movedTo(Touch touch, Vec2 point) {
 
 std::vector<Input::TouchSlot> Input::inAskingOrder() const {
     Heights heights;
-    measureHeights(stage().scene(), heights);
+    for (const Node* node : inDrawingOrder(stage().scene()))
+        heights.emplace(node, static_cast<int>(heights.size()));
     std::vector<TouchSlot> slots = touchListeners_.slots;
     std::ranges::stable_sort(slots, {}, [&](const TouchSlot& slot) {
         return std::pair((*slot)->priority_, -heights[&(*slot)->node_]);

@@ -203,4 +203,26 @@ void Node::drawWithChildren(Renderer& renderer, const Appearance& own) {
     }
 }
 
+namespace {
+
+void addInDrawingOrder(const Node& node, std::vector<const Node*>& order) {
+    const NodeList children = node.children();
+    auto each = children.begin();
+    for (; each != children.end() && each->get().z() < 0; ++each) {
+        addInDrawingOrder(*each, order);
+    }
+    order.push_back(&node);
+    for (; each != children.end(); ++each) {
+        addInDrawingOrder(*each, order);
+    }
+}
+
+}  // namespace
+
+std::vector<const Node*> inDrawingOrder(const Node& root) {
+    std::vector<const Node*> order;
+    addInDrawingOrder(root, order);
+    return order;
+}
+
 }  // namespace engine

@@ -210,6 +210,10 @@ private:
     bool wantsUpdates_ = false;
 };
 
+/// The node and all that it holds, in the order that they are drawn: behind its parent those of negative z,
+/// then the parent, then the rest. Listeners of the scene graph are asked for touches in the opposite order.
+[[nodiscard]] std::vector<const Node*> inDrawingOrder(const Node& root);
+
 /// Points at a node without owning it, and turns null when the node is destroyed.
 template <class T>
 class Weak {

@@ -61,18 +61,6 @@ void holdViews(Node& node, std::vector<NodePtr>& held) {
     }
 }
 
-/// The nodes under `node` in the order that they are drawn, and so asked for touches, last first.
-void inDrawingOrder(const Node& node, std::vector<const Node*>& order) {
-    const NodeList children = node.children();
-    for (const Node& child : children) {
-        if (child.z() < 0) inDrawingOrder(child, order);
-    }
-    order.push_back(&node);
-    for (const Node& child : children) {
-        if (child.z() >= 0) inDrawingOrder(child, order);
-    }
-}
-
 bool isAncestorOf(const Node* ancestor, const Node& node) {
     for (const Node* above = node.parent(); above; above = above->parent()) {
         if (above == ancestor) return true;
@@ -83,8 +71,7 @@ bool isAncestorOf(const Node* ancestor, const Node& node) {
 }  // namespace
 
 bool Robot::isCovered(const Node& node) {
-    std::vector<const Node*> order;
-    inDrawingOrder(stage().scene(), order);
+    const std::vector<const Node*> order = inDrawingOrder(stage().scene());
     const auto at = std::ranges::find(order, &node);
     if (at == order.end()) return false;
     return std::any_of(std::next(at), order.end(), [&node](const Node* above) {
